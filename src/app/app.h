@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/win16.h"
+
+// The program's shell: start-up, the main window and its message loop.
+
+extern HINSTANCE AppInstance;
+extern HWND MainWindow;
+extern HWND ToolBarWindow;
+extern HWND ColourBarWindow;
+extern HWND CanvasWindow;
+extern HACCEL AccelTable;
+// The canvas window's rectangle in the main window's client area, scroll bars included.
+extern RECT CanvasRect;
+
+inline constexpr int ToolBarWidth = 40;
+inline constexpr int ColourBarHeight = 40;
+
+// Window class names.
+inline constexpr const char* MainClassName = "Pintora";
+inline constexpr const char* CanvasClassName = "draw";
+inline constexpr const char* ToolBarClassName = "buttonwnd";
+inline constexpr const char* ColourBarClassName = "colorwnd";
+inline constexpr const char* SelectorClassName = "filesel";
+
+// Nonzero when the last class was registered.
+BOOL RegisterClasses(HINSTANCE instance);
+// 1 on success, 0 when the document storage cannot be set up.
+int InitApplication();
+LRESULT MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Start-up up to the message loop: false when the program cannot start.
+bool StartProgram(HINSTANCE instance, HINSTANCE previous, int showCommand);
+// One turn of the message loop for a message already taken from the queue.
+void ProcessMessage(const MSG& msg);
+// What start-up frees after the loop has ended.
+void EndProgram();
+
+// The two options kept in the profile.
+void LoadSettings();
+void SaveSettings();
+// A profile value as the option it stands for: decimal in 16-bit arithmetic, nonzero is on.
+int ProfileOption(const char* text);
+
+// WM_DROPFILES: raises the program for a dropped ".PTN" file; opens nothing.
+void HandleDroppedFiles(HDROP drop);

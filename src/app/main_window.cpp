@@ -1,0 +1,61 @@
+#include "app/app.h"
+#include "canvas/canvas.h"
+#include "document/document.h"
+#include "resources/resource.h"
+
+namespace {
+
+void OnCreate(HWND window)
+{
+    AccelTable = LoadAccelerators(AppInstance, MENU_NAME);
+    HMENU menu = GetMenu(window);
+    if (BeepOnWrong) CheckMenuItem(menu, CMD_BEEP_ON_WRONG, MF_BYCOMMAND | MF_CHECKED);
+    if (CentreHotSpot) CheckMenuItem(menu, CMD_CENTRE_HOT_SPOT, MF_BYCOMMAND | MF_CHECKED);
+}
+
+void OnDestroy()
+{
+    if (WorkDC) DeleteDC(WorkDC);
+    WorkDC = nullptr;
+    sndPlaySound(nullptr, 0);
+    SaveSettings();
+    PostQuitMessage(0);
+    MainWindow = nullptr;
+}
+
+void OnPaint(HWND window)
+{
+    PAINTSTRUCT paint;
+    BeginPaint(window, &paint);
+    EndPaint(window, &paint);
+}
+
+} // namespace
+
+LRESULT MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_CREATE:
+        OnCreate(window);
+        return 0;
+    case WM_DESTROY:
+        OnDestroy();
+        return 0;
+    case WM_SIZE:
+        // Sizes that arrive while the main window is being created have no children to place.
+        if (CanvasWindow) UpdateLayout();
+        return 0;
+    case WM_PAINT:
+        OnPaint(window);
+        return 0;
+    case WM_SYSCOLORCHANGE:
+        InvalidateRect(ToolBarWindow, nullptr, TRUE);
+        InvalidateRect(ColourBarWindow, nullptr, TRUE);
+        return DefWindowProc(window, message, wParam, lParam);
+    case WM_DROPFILES:
+        HandleDroppedFiles(reinterpret_cast<HDROP>(wParam));
+        return 0;
+    default:
+        return DefWindowProc(window, message, wParam, lParam);
+    }
+}

@@ -1,0 +1,1 @@
+// The executable's entry point is the platform's main(), which calls WinMain.

@@ -1,0 +1,126 @@
+#include "app/app.h"
+#include "bars/bars.h"
+#include "canvas/canvas.h"
+#include "document/document.h"
+#include "resources/resource.h"
+
+HINSTANCE AppInstance = nullptr;
+HWND MainWindow = nullptr;
+HWND ToolBarWindow = nullptr;
+HWND ColourBarWindow = nullptr;
+HWND CanvasWindow = nullptr;
+HACCEL AccelTable = nullptr;
+RECT CanvasRect = {};
+
+namespace {
+
+constexpr const char* InitialTitle = "Pintora - (untitled)   100%";
+constexpr DWORD ChildStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
+
+bool RegisterOneClass(const char* name, WNDPROC proc, HINSTANCE instance, HICON icon,
+    HCURSOR cursor, int background, const char* menu)
+{
+    WNDCLASS wc;
+    wc.style = CS_DBLCLKS;
+    wc.lpfnWndProc = proc;
+    wc.hInstance = instance;
+    wc.hIcon = icon;
+    wc.hCursor = cursor;
+    wc.hbrBackground = SYSCOLOR_BRUSH(background);
+    wc.lpszMenuName = menu;
+    wc.lpszClassName = name;
+    return RegisterClass(&wc) != 0;
+}
+
+} // namespace
+
+BOOL RegisterClasses(HINSTANCE instance)
+{
+    HCURSOR arrow = LoadCursor(nullptr, IDC_ARROW);
+    RegisterOneClass(MainClassName, MainWndProc, instance, LoadIcon(instance, ICON_PROGRAM), arrow,
+        COLOR_APPWORKSPACE, MENU_NAME);
+    RegisterOneClass(CanvasClassName, CanvasWndProc, instance, nullptr, nullptr,
+        COLOR_APPWORKSPACE, nullptr);
+    RegisterOneClass(ToolBarClassName, ToolBarWndProc, instance, nullptr, arrow, COLOR_BTNFACE,
+        nullptr);
+    RegisterOneClass(ColourBarClassName, ColourBarWndProc, instance, nullptr, arrow,
+        COLOR_BTNFACE, nullptr);
+    return RegisterOneClass(SelectorClassName, DefWindowProc, instance, nullptr, arrow,
+        COLOR_BTNFACE, nullptr);
+}
+
+int InitApplication()
+{
+    ShowColours = 1;
+    CurrentColour = 1;
+    LabelStyle = LabelsNumbers;
+    FileName[0] = '\0';
+    MarkerCount = 0;
+    FreeFillCount = 0;
+    EditMode = ModeColouring;
+    for (int i = 0; i < PaletteSize; ++i)
+        Palette[i] = DefaultPalette[i];
+    LoadSettings();
+    if (!AllocateDocumentTables()) return 0;
+    // An object for the first rebuild of the label font to replace.
+    LOGFONT none;
+    LabelFontObject = CreateFontIndirect(&none);
+    LoadTitleDrawing();
+    return 1;
+}
+
+bool StartProgram(HINSTANCE instance, HINSTANCE previous, int showCommand)
+{
+    RegisterProgramResources();
+    if (!previous && !RegisterClasses(instance)) return false;
+    AppInstance = instance;
+    if (!InitApplication()) return false;
+
+    MainWindow = CreateWindow(MainClassName, InitialTitle, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance,
+        nullptr);
+    if (!MainWindow) return false;
+
+    GetClientRect(MainWindow, &CanvasRect);
+    ColourBarWindow = CreateWindow(ColourBarClassName, "", ChildStyle, 0,
+        CanvasRect.bottom - ColourBarHeight, CanvasRect.right, ColourBarHeight, MainWindow,
+        CHILD_ID(0), instance, nullptr);
+    CanvasRect.bottom -= ColourBarHeight;
+    ToolBarWindow = CreateWindow(ToolBarClassName, "", ChildStyle, 0, CanvasRect.top, ToolBarWidth,
+        CanvasRect.bottom - CanvasRect.top, MainWindow, CHILD_ID(0), instance, nullptr);
+    CanvasRect.left += ToolBarWidth;
+    CanvasWindow = CreateWindow(CanvasClassName, "", ChildStyle | WS_VSCROLL | WS_HSCROLL,
+        CanvasRect.left, CanvasRect.top, CanvasRect.right - CanvasRect.left,
+        CanvasRect.bottom - CanvasRect.top, MainWindow, CHILD_ID(0), instance, nullptr);
+    UpdateLayout();
+
+    // An ordinary start fills the screen; a start as an icon stays an icon.
+    ShowWindow(MainWindow, showCommand == SW_SHOWNORMAL ? SW_SHOWMAXIMIZED : showCommand);
+    DragAcceptFiles(MainWindow, TRUE);
+    return true;
+}
+
+void ProcessMessage(const MSG& msg)
+{
+    if (msg.hwnd == MainWindow && MainWindow && TranslateAccelerator(MainWindow, AccelTable, &msg))
+        return;
+    TranslateMessage(&msg);
+    DispatchMessage(&msg);
+}
+
+void EndProgram()
+{
+    if (LabelFontObject) DeleteObject(LabelFontObject);
+    LabelFontObject = nullptr;
+    FreeDocumentTables();
+}
+
+int WinMain(HINSTANCE instance, HINSTANCE previous, char*, int showCommand)
+{
+    if (!StartProgram(instance, previous, showCommand)) return 0;
+    MSG msg;
+    while (GetMessage(&msg, nullptr, 0, 0))
+        ProcessMessage(msg);
+    EndProgram();
+    return static_cast<int>(msg.wParam);
+}

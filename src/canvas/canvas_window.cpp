@@ -1,0 +1,52 @@
+#include "app/app.h"
+#include "canvas/canvas.h"
+#include "document/document.h"
+
+#include <algorithm>
+
+void PaintCanvas()
+{
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(CanvasWindow, &paint);
+    const RECT& update = paint.rcPaint;
+    if (update.top != update.bottom && update.left != update.right && DisplayBitmap) {
+        RECT client;
+        GetClientRect(CanvasWindow, &client);
+        const int clientWidth = client.right - client.left;
+        const int clientHeight = client.bottom - client.top;
+        const int width = std::min(clientWidth, PictureWidth - ScrollX);
+        const int height = std::min(clientHeight, PictureHeight - ScrollY);
+
+        SelectObject(WorkDC, DisplayBitmap);
+        BitBlt(dc, 0, 0, width, height, WorkDC, ScrollX, ScrollY, SRCCOPY);
+
+        // A thin black line marks where a picture smaller than the canvas ends.
+        if (clientWidth > width) {
+            MoveTo(dc, width, 0);
+            LineTo(dc, width, height);
+        }
+        if (clientHeight > height) {
+            MoveTo(dc, 0, height);
+            LineTo(dc, width, height);
+        }
+    }
+    EndPaint(CanvasWindow, &paint);
+}
+
+LRESULT CanvasWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_DESTROY:
+        CanvasWindow = nullptr;
+        return 0;
+    case WM_PAINT:
+        PaintCanvas();
+        return 0;
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+        ScrollCanvas(message, static_cast<int>(wParam), LOWORD(static_cast<std::uintptr_t>(lParam)));
+        return 0;
+    default:
+        return DefWindowProc(window, message, wParam, lParam);
+    }
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "platform/types.h"
+
+#include <string>
+
+// Everything that reaches the world outside the program's windows: message
+// boxes, beeps, sound, common dialogs, the mouse pointer. The Qt implementation
+// is the default; tests install a scripted one (platform/scripted_world.h).
+
+inline constexpr UINT MB_OK = 0x0000;
+inline constexpr UINT MB_OKCANCEL = 0x0001;
+inline constexpr UINT MB_YESNOCANCEL = 0x0003;
+inline constexpr UINT MB_YESNO = 0x0004;
+inline constexpr UINT MB_ICONHAND = 0x0010;
+inline constexpr UINT MB_ICONSTOP = 0x0010;
+inline constexpr UINT MB_ICONQUESTION = 0x0020;
+inline constexpr UINT MB_ICONEXCLAMATION = 0x0030;
+inline constexpr UINT MB_ICONINFORMATION = 0x0040;
+inline constexpr UINT MB_ICONASTERISK = 0x0040;
+inline constexpr int IDOK = 1;
+inline constexpr int IDCANCEL = 2;
+inline constexpr int IDYES = 6;
+inline constexpr int IDNO = 7;
+
+inline constexpr UINT SND_SYNC = 0x0000;
+inline constexpr UINT SND_ASYNC = 0x0001;
+inline constexpr UINT SND_NODEFAULT = 0x0002;
+
+// Modal: the owner is disabled while the box is up. Returns IDOK, IDYES, IDNO or IDCANCEL.
+int MessageBox(HWND owner, const char* text, const char* caption, UINT style);
+// type 0xFFFFFFFF, 0 or an MB_ICON value.
+BOOL MessageBeep(UINT type);
+// Plays a wave file; null stops what plays. SND_ASYNC returns at once, else
+// the call returns when the sound has ended. False when the file is missing,
+// unreadable or there is no audio output.
+BOOL sndPlaySound(const char* path, UINT flags);
+
+struct CHOOSECOLOR {
+    HWND hwndOwner = nullptr;
+    COLORREF rgbResult = 0; // in: the starting colour; out: the choice
+    COLORREF* lpCustColors = nullptr; // 16 entries
+    DWORD Flags = 0;
+};
+inline constexpr DWORD CC_RGBINIT = 0x0001;
+inline constexpr DWORD CC_FULLOPEN = 0x0002;
+BOOL ChooseColor(CHOOSECOLOR* choice);
+
+struct LOGFONT;
+struct CHOOSEFONT {
+    HWND hwndOwner = nullptr;
+    HDC hDC = nullptr; // printer context for printer fonts, or null
+    LOGFONT* lpLogFont = nullptr; // in: the starting font; out: the choice
+    int iPointSize = 0; // out: tenths of a point
+    DWORD Flags = 0;
+};
+inline constexpr DWORD CF_SCREENFONTS = 0x0001;
+inline constexpr DWORD CF_PRINTERFONTS = 0x0002;
+inline constexpr DWORD CF_BOTH = 0x0003;
+inline constexpr DWORD CF_INITTOLOGFONTSTRUCT = 0x0040;
+BOOL ChooseFont(CHOOSEFONT* choice);
+
+// The seam itself. Each call stands for one kind of outside request.
+class OutsideWorld {
+public:
+    virtual ~OutsideWorld() = default;
+    virtual int messageBox(HWND owner, const std::string& text, const std::string& caption,
+        UINT style)
+        = 0;
+    virtual void beep(UINT type) = 0;
+    virtual bool playSound(const std::string& path, UINT flags) = 0;
+    virtual void stopSound() = 0;
+    virtual bool chooseColour(CHOOSECOLOR& choice) = 0;
+    virtual bool chooseFont(CHOOSEFONT& choice) = 0;
+    // The pointer in screen coordinates.
+    virtual POINT cursorPos() = 0;
+    virtual void setCursorPos(POINT screen) = 0;
+    virtual void clipCursor(const RECT* screen) = 0;
+};
+
+// The world in use (never null). Setting null restores the Qt implementation.
+OutsideWorld& Outside();
+void SetOutsideWorld(OutsideWorld* world);

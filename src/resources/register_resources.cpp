@@ -1,0 +1,12 @@
+#include "resources/resource.h"
+#include "resources/tables.h"
+
+void RegisterProgramResources()
+{
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    RegisterMenuTable();
+    RegisterAcceleratorTable();
+    RegisterStringTable();
+}

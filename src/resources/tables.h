@@ -1,0 +1,6 @@
+#pragma once
+
+// Each table registers itself; RegisterProgramResources calls them all.
+void RegisterMenuTable();
+void RegisterAcceleratorTable();
+void RegisterStringTable();

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Shared by ./run, ./test and ./bench: installs the Debian packages the build
+# needs (only those missing), then configures and builds one build folder.
+set -euo pipefail
+
+pintora_install() {
+    local missing=()
+    for pkg in "$@"; do
+        dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" \
+            || missing+=("$pkg")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+PINTORA_BUILD_PACKAGES=(
+    cmake ninja-build g++ pkg-config
+    libgtest-dev libgmock-dev libbenchmark-dev
+    qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6svg6-dev
+    qt6-qpa-plugins libqt6multimedia6 gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+    fonts-dejavu-core fontconfig
+)
+PINTORA_X_PACKAGES=(xvfb xauth xdotool imagemagick x11-utils)
+
+# pintora_build <dir> [cmake options...]
+pintora_build() {
+    local dir=$1
+    shift
+    cmake -S "$PINTORA_ROOT" -B "$dir" -G Ninja "$@" >/dev/null
+    cmake --build "$dir" -j "$(nproc)"
+}
