@@ -35,27 +35,18 @@ void OnPaint(HWND window)
 LRESULT MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_CREATE:
-        OnCreate(window);
-        return 0;
-    case WM_DESTROY:
-        OnDestroy();
-        return 0;
+    case WM_CREATE: OnCreate(window); return 0;
+    case WM_DESTROY: OnDestroy(); return 0;
     case WM_SIZE:
         // Sizes that arrive while the main window is being created have no children to place.
         if (CanvasWindow) UpdateLayout();
         return 0;
-    case WM_PAINT:
-        OnPaint(window);
-        return 0;
+    case WM_PAINT: OnPaint(window); return 0;
     case WM_SYSCOLORCHANGE:
         InvalidateRect(ToolBarWindow, nullptr, TRUE);
         InvalidateRect(ColourBarWindow, nullptr, TRUE);
         return DefWindowProc(window, message, wParam, lParam);
-    case WM_DROPFILES:
-        HandleDroppedFiles(reinterpret_cast<HDROP>(wParam));
-        return 0;
-    default:
-        return DefWindowProc(window, message, wParam, lParam);
+    case WM_DROPFILES: HandleDroppedFiles(reinterpret_cast<HDROP>(wParam)); return 0;
+    default: return DefWindowProc(window, message, wParam, lParam);
     }
 }

@@ -39,14 +39,14 @@ BOOL RegisterClasses(HINSTANCE instance)
     HCURSOR arrow = LoadCursor(nullptr, IDC_ARROW);
     RegisterOneClass(MainClassName, MainWndProc, instance, LoadIcon(instance, ICON_PROGRAM), arrow,
         COLOR_APPWORKSPACE, MENU_NAME);
-    RegisterOneClass(CanvasClassName, CanvasWndProc, instance, nullptr, nullptr,
-        COLOR_APPWORKSPACE, nullptr);
-    RegisterOneClass(ToolBarClassName, ToolBarWndProc, instance, nullptr, arrow, COLOR_BTNFACE,
-        nullptr);
-    RegisterOneClass(ColourBarClassName, ColourBarWndProc, instance, nullptr, arrow,
-        COLOR_BTNFACE, nullptr);
-    return RegisterOneClass(SelectorClassName, DefWindowProc, instance, nullptr, arrow,
-        COLOR_BTNFACE, nullptr);
+    RegisterOneClass(
+        CanvasClassName, CanvasWndProc, instance, nullptr, nullptr, COLOR_APPWORKSPACE, nullptr);
+    RegisterOneClass(
+        ToolBarClassName, ToolBarWndProc, instance, nullptr, arrow, COLOR_BTNFACE, nullptr);
+    RegisterOneClass(
+        ColourBarClassName, ColourBarWndProc, instance, nullptr, arrow, COLOR_BTNFACE, nullptr);
+    return RegisterOneClass(
+        SelectorClassName, DefWindowProc, instance, nullptr, arrow, COLOR_BTNFACE, nullptr);
 }
 
 int InitApplication()
@@ -82,9 +82,9 @@ bool StartProgram(HINSTANCE instance, HINSTANCE previous, int showCommand)
     if (!MainWindow) return false;
 
     GetClientRect(MainWindow, &CanvasRect);
-    ColourBarWindow = CreateWindow(ColourBarClassName, "", ChildStyle, 0,
-        CanvasRect.bottom - ColourBarHeight, CanvasRect.right, ColourBarHeight, MainWindow,
-        CHILD_ID(0), instance, nullptr);
+    ColourBarWindow
+        = CreateWindow(ColourBarClassName, "", ChildStyle, 0, CanvasRect.bottom - ColourBarHeight,
+            CanvasRect.right, ColourBarHeight, MainWindow, CHILD_ID(0), instance, nullptr);
     CanvasRect.bottom -= ColourBarHeight;
     ToolBarWindow = CreateWindow(ToolBarClassName, "", ChildStyle, 0, CanvasRect.top, ToolBarWidth,
         CanvasRect.bottom - CanvasRect.top, MainWindow, CHILD_ID(0), instance, nullptr);

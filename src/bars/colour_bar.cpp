@@ -12,10 +12,10 @@ void PaintColourBarBorder(HWND window)
     HDC dc = BeginPaint(window, &paint);
     RECT r;
     GetClientRect(window, &r);
-    DrawBorderLine(dc, COLOR_BTNSHADOW, 3, { r.left, r.bottom - 1 }, { r.right, r.bottom - 1 });
-    DrawBorderLine(dc, COLOR_BTNHIGHLIGHT, 3, { r.left, r.top }, { r.left, r.bottom });
-    DrawBorderLine(dc, COLOR_BTNHIGHLIGHT, 3, { r.left + ToolBarWidth, r.top }, { r.right, r.top });
-    DrawBlackLine(dc, { r.left + ToolBarWidth - 1, r.top }, { r.right, r.top });
+    DrawBorderLine(dc, COLOR_BTNSHADOW, 3, {r.left, r.bottom - 1}, {r.right, r.bottom - 1});
+    DrawBorderLine(dc, COLOR_BTNHIGHLIGHT, 3, {r.left, r.top}, {r.left, r.bottom});
+    DrawBorderLine(dc, COLOR_BTNHIGHLIGHT, 3, {r.left + ToolBarWidth, r.top}, {r.right, r.top});
+    DrawBlackLine(dc, {r.left + ToolBarWidth - 1, r.top}, {r.right, r.top});
     EndPaint(window, &paint);
 }
 
@@ -24,13 +24,8 @@ void PaintColourBarBorder(HWND window)
 LRESULT ColourBarWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_PAINT:
-        PaintColourBarBorder(window);
-        return 0;
-    case WM_CLOSE:
-        DestroyWindow(window);
-        return 0;
-    default:
-        return DefWindowProc(window, message, wParam, lParam);
+    case WM_PAINT: PaintColourBarBorder(window); return 0;
+    case WM_CLOSE: DestroyWindow(window); return 0;
+    default: return DefWindowProc(window, message, wParam, lParam);
     }
 }

@@ -10,9 +10,9 @@ void PaintToolBarBorder(HWND window)
     HDC dc = BeginPaint(window, &paint);
     RECT r;
     GetClientRect(window, &r);
-    DrawBorderLine(dc, COLOR_BTNSHADOW, 3, { r.right - 2, r.top }, { r.right - 2, r.bottom + 1 });
-    DrawBorderLine(dc, COLOR_BTNHIGHLIGHT, 3, { r.left, r.top }, { r.left, r.bottom + 1 });
-    DrawBlackLine(dc, { r.right - 1, r.top }, { r.right - 1, r.bottom + 1 });
+    DrawBorderLine(dc, COLOR_BTNSHADOW, 3, {r.right - 2, r.top}, {r.right - 2, r.bottom + 1});
+    DrawBorderLine(dc, COLOR_BTNHIGHLIGHT, 3, {r.left, r.top}, {r.left, r.bottom + 1});
+    DrawBlackLine(dc, {r.right - 1, r.top}, {r.right - 1, r.bottom + 1});
     EndPaint(window, &paint);
 }
 
@@ -21,13 +21,8 @@ void PaintToolBarBorder(HWND window)
 LRESULT ToolBarWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_PAINT:
-        PaintToolBarBorder(window);
-        return 0;
-    case WM_CLOSE:
-        DestroyWindow(window);
-        return 0;
-    default:
-        return DefWindowProc(window, message, wParam, lParam);
+    case WM_PAINT: PaintToolBarBorder(window); return 0;
+    case WM_CLOSE: DestroyWindow(window); return 0;
+    default: return DefWindowProc(window, message, wParam, lParam);
     }
 }

@@ -36,17 +36,13 @@ void PaintCanvas()
 LRESULT CanvasWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_DESTROY:
-        CanvasWindow = nullptr;
-        return 0;
-    case WM_PAINT:
-        PaintCanvas();
-        return 0;
+    case WM_DESTROY: CanvasWindow = nullptr; return 0;
+    case WM_PAINT: PaintCanvas(); return 0;
     case WM_HSCROLL:
     case WM_VSCROLL:
-        ScrollCanvas(message, static_cast<int>(wParam), LOWORD(static_cast<std::uintptr_t>(lParam)));
+        ScrollCanvas(
+            message, static_cast<int>(wParam), LOWORD(static_cast<std::uintptr_t>(lParam)));
         return 0;
-    default:
-        return DefWindowProc(window, message, wParam, lParam);
+    default: return DefWindowProc(window, message, wParam, lParam);
     }
 }

@@ -28,10 +28,13 @@ SIZE VisibleClientSize(int width, int height)
         horizontal = horizontal || PictureWidth > width - (vertical ? barWidth : 0);
         vertical = vertical || PictureHeight > height - (horizontal ? barHeight : 0);
     }
-    return { width - (vertical ? barWidth : 0), height - (horizontal ? barHeight : 0) };
+    return {width - (vertical ? barWidth : 0), height - (horizontal ? barHeight : 0)};
 }
 
-void ClampScrollOrigin(int& origin, int maximum) { origin = std::max(std::min(origin, maximum), 0); }
+void ClampScrollOrigin(int& origin, int maximum)
+{
+    origin = std::max(std::min(origin, maximum), 0);
+}
 
 } // namespace
 
@@ -51,8 +54,8 @@ void UpdateLayout()
 
     // Every pixel of the picture must be able to scroll into view, so the
     // ranges come from the room left beside the visible scroll bars.
-    const SIZE client = VisibleClientSize(
-        CanvasRect.right - CanvasRect.left, CanvasRect.bottom - CanvasRect.top);
+    const SIZE client
+        = VisibleClientSize(CanvasRect.right - CanvasRect.left, CanvasRect.bottom - CanvasRect.top);
     ScrollMaxY = std::max(0, PictureHeight - client.cy);
     ClampScrollOrigin(ScrollY, ScrollMaxY);
     ScrollMaxX = std::max(0, PictureWidth - client.cx);

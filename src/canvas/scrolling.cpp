@@ -39,8 +39,8 @@ void ScrollCanvas(UINT message, int code, int position)
     // Move what is already painted and paint only the strip that comes into view.
     HDC dc = GetDC(CanvasWindow);
     RECT uncovered;
-    ScrollDC(dc, vertical ? 0 : -change, vertical ? -change : 0, &client, &client, nullptr,
-        &uncovered);
+    ScrollDC(
+        dc, vertical ? 0 : -change, vertical ? -change : 0, &client, &client, nullptr, &uncovered);
     SetScrollPos(CanvasWindow, vertical ? SB_VERT : SB_HORZ, origin, TRUE);
     ReleaseDC(CanvasWindow, dc);
     InvalidateRect(CanvasWindow, &uncovered, TRUE);

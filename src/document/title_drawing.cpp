@@ -1,3 +1,4 @@
+#include "app/app.h"
 #include "canvas/canvas.h"
 #include "document/document.h"
 #include "resources/resource.h"
@@ -13,17 +14,17 @@ struct TitleMarker {
 
 // One point in each letter face of the title picture, in table order.
 constexpr TitleMarker TitleMarkers[] = {
-    { 47, 52, 1 },
-    { 464, 72, 1 },
-    { 155, 66, 2 },
-    { 265, 41, 3 },
-    { 334, 80, 4 },
-    { 62, 160, 7 },
-    { 138, 161, 10 },
-    { 241, 156, 9 },
-    { 318, 161, 8 },
-    { 418, 157, 5 },
-    { 518, 157, 6 },
+    {47, 52, 1},
+    {464, 72, 1},
+    {155, 66, 2},
+    {265, 41, 3},
+    {334, 80, 4},
+    {62, 160, 7},
+    {138, 161, 10},
+    {241, 156, 9},
+    {318, 161, 8},
+    {418, 157, 5},
+    {518, 157, 6},
 };
 
 } // namespace

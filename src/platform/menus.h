@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/messages.h"
 #include "platform/types.h"
 
 // Menus and keyboard accelerators, built from the program's resource tables.

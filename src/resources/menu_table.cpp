@@ -1,4 +1,5 @@
 #include "platform/menus.h"
+#include "platform/resources.h"
 #include "resources/resource.h"
 #include "resources/tables.h"
 
@@ -6,15 +7,19 @@
 
 namespace {
 
-template<int N> constexpr MenuTemplate popup(const char* text, const MenuTemplate (&items)[N], UINT flags = 0)
+template<int N>
+constexpr MenuTemplate popup(const char* text, const MenuTemplate (&items)[N], UINT flags = 0)
 {
-    return { text, 0, MF_POPUP | flags, items, N };
+    return {text, 0, MF_POPUP | flags, items, N};
 }
 constexpr MenuTemplate item(const char* text, int id, UINT flags = 0)
 {
-    return { text, static_cast<UINT>(id), flags, nullptr, 0 };
+    return {text, static_cast<UINT>(id), flags, nullptr, 0};
 }
-constexpr MenuTemplate separator() { return { nullptr, 0, MF_SEPARATOR, nullptr, 0 }; }
+constexpr MenuTemplate separator()
+{
+    return {nullptr, 0, MF_SEPARATOR, nullptr, 0};
+}
 
 constexpr MenuTemplate FileItems[] = {
     item("&Open...", CMD_OPEN),
@@ -78,4 +83,7 @@ constexpr MenuTemplate MenuBar[] = {
 
 } // namespace
 
-void RegisterMenuTable() { RegisterMenuResource(MENU_NAME, MenuBar, static_cast<int>(std::size(MenuBar))); }
+void RegisterMenuTable()
+{
+    RegisterMenuResource(MENU_NAME, MenuBar, static_cast<int>(std::size(MenuBar)));
+}

@@ -15,14 +15,14 @@ TEST_F(ProgramTest, DroppedDrawingRestoresTheMinimisedWindowAndOpensNothing)
         std::vector<std::string> files;
         bool restores;
     } cases[] = {
-        { { "C:\\PICS\\CAT.PTN" }, true },
-        { { "/home/ann/pictures/CAT.PTN" }, true },
-        { { "/home/ann/my.pictures/CAT.PTN" }, true },
-        { { "/home/ann/CAT.PTN", "/home/ann/dog.bmp" }, true },
-        { { "/home/ann/cat.ptn" }, false },
-        { { "/home/ann/CAT.BMP" }, false },
-        { { "/home/ann/CAT.PTN.BAK" }, false },
-        { { "/home/ann/PICTURE" }, false },
+        {{"C:\\PICS\\CAT.PTN"}, true},
+        {{"/home/ann/pictures/CAT.PTN"}, true},
+        {{"/home/ann/my.pictures/CAT.PTN"}, true},
+        {{"/home/ann/CAT.PTN", "/home/ann/dog.bmp"}, true},
+        {{"/home/ann/cat.ptn"}, false},
+        {{"/home/ann/CAT.BMP"}, false},
+        {{"/home/ann/CAT.PTN.BAK"}, false},
+        {{"/home/ann/PICTURE"}, false},
     };
     Start(SW_SHOWMINIMIZED);
     for (const auto& c : cases) {

@@ -42,7 +42,8 @@ TEST_F(ScrollingTest, SmallPictureShowsNoBarsAndAnEdgeLine)
     EXPECT_EQ(Shown(299, 199), PatternColour(299, 199));
     EXPECT_EQ(Shown(300, 100), 0x000000u) << "right edge line";
     EXPECT_EQ(Shown(100, 200), 0x000000u) << "bottom edge line";
-    EXPECT_EQ(Shown(300, 200), GetSysColor(COLOR_APPWORKSPACE)) << "the line ends before the corner";
+    EXPECT_EQ(Shown(300, 200), GetSysColor(COLOR_APPWORKSPACE))
+        << "the line ends before the corner";
     EXPECT_EQ(Shown(450, 300), GetSysColor(COLOR_APPWORKSPACE));
 }
 
@@ -54,10 +55,8 @@ TEST_F(ScrollingTest, EveryPixelCanScrollIntoView)
         int width, height;
         bool horizontal, vertical;
     } cases[] = {
-        { 1000, 1000, true, true },
-        { 1000, 300, true, false },
-        { 300, 1000, false, true },
-        { 610, 395, true, true }, // the horizontal bar takes the room the last rows needed
+        {1000, 1000, true, true}, {1000, 300, true, false}, {300, 1000, false, true},
+        {610, 395, true, true}, // the horizontal bar takes the room the last rows needed
     };
     for (const auto& c : cases) {
         UsePicture(c.width, c.height);
@@ -87,18 +86,18 @@ TEST_F(ScrollingTest, ScrollBarCodesMoveTheOriginWithinItsRange)
     const struct {
         int code, position, from, to;
     } cases[] = {
-        { SB_LINEDOWN, 0, 0, 20 },
-        { SB_LINEUP, 0, 0, 0 },
-        { SB_LINEUP, 0, 30, 10 },
-        { SB_LINEDOWN, 0, ScrollMaxY - 10, ScrollMaxY },
-        { SB_PAGEDOWN, 0, 0, client.bottom / 2 },
-        { SB_PAGEUP, 0, 400, 400 - client.bottom / 2 },
-        { SB_THUMBTRACK, 300, 0, 0 },
-        { SB_THUMBPOSITION, 300, 0, 300 },
-        { SB_THUMBPOSITION, 5000, 0, ScrollMaxY },
-        { SB_TOP, 0, 500, 0 },
-        { SB_BOTTOM, 0, 0, ScrollMaxY },
-        { SB_ENDSCROLL, 0, 100, 100 },
+        {SB_LINEDOWN, 0, 0, 20},
+        {SB_LINEUP, 0, 0, 0},
+        {SB_LINEUP, 0, 30, 10},
+        {SB_LINEDOWN, 0, ScrollMaxY - 10, ScrollMaxY},
+        {SB_PAGEDOWN, 0, 0, client.bottom / 2},
+        {SB_PAGEUP, 0, 400, 400 - client.bottom / 2},
+        {SB_THUMBTRACK, 300, 0, 0},
+        {SB_THUMBPOSITION, 300, 0, 300},
+        {SB_THUMBPOSITION, 5000, 0, ScrollMaxY},
+        {SB_TOP, 0, 500, 0},
+        {SB_BOTTOM, 0, 0, ScrollMaxY},
+        {SB_ENDSCROLL, 0, 100, 100},
     };
     for (const auto& c : cases) {
         ScrollCanvas(WM_VSCROLL, SB_THUMBPOSITION, c.from);
@@ -161,11 +160,9 @@ TEST(Coordinates, ConvertThroughZoomAndScrollOrigin)
         int zoom, scrollX, scrollY;
         POINT client, picture;
     } cases[] = {
-        { 200, 100, 40, { 50, 60 }, { 75, 50 } },
-        { 25, 0, 0, { 3, 3 }, { 12, 12 } },
-        { 100, 7, 9, { 0, 0 }, { 7, 9 } },
-        { 50, 0, 0, { 1, 0 }, { 2, 0 } },
-        { 400, 0, 0, { 2, 5 }, { 1, 1 } }, // 0.5 and 1.25 round to 1
+        {200, 100, 40, {50, 60}, {75, 50}}, {25, 0, 0, {3, 3}, {12, 12}},
+        {100, 7, 9, {0, 0}, {7, 9}}, {50, 0, 0, {1, 0}, {2, 0}},
+        {400, 0, 0, {2, 5}, {1, 1}}, // 0.5 and 1.25 round to 1
     };
     for (const auto& c : cases) {
         ZoomPercent = static_cast<std::int16_t>(c.zoom);
@@ -178,7 +175,7 @@ TEST(Coordinates, ConvertThroughZoomAndScrollOrigin)
     ZoomPercent = 200;
     ScrollX = 100;
     ScrollY = 40;
-    const POINT back = ToDisplay({ 75, 50 });
+    const POINT back = ToDisplay({75, 50});
     EXPECT_EQ(back.x, 50);
     EXPECT_EQ(back.y, 60);
     ZoomPercent = 100;

@@ -14,8 +14,17 @@ TEST(ProfileOption, ReadsAsA16BitNumberWhereNonzeroIsOn)
         const char* text;
         int on;
     } cases[] = {
-        { "1", 1 }, { " 1", 1 }, { "-3", 1 }, { "7", 1 }, { "12abc", 1 },
-        { "0", 0 }, { "", 0 }, { "abc", 0 }, { "yes", 0 }, { "65536", 0 }, { "-0", 0 },
+        {"1", 1},
+        {" 1", 1},
+        {"-3", 1},
+        {"7", 1},
+        {"12abc", 1},
+        {"0", 0},
+        {"", 0},
+        {"abc", 0},
+        {"yes", 0},
+        {"65536", 0},
+        {"-0", 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ProfileOption(c.text), c.on) << '"' << c.text << '"';

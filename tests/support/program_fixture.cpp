@@ -126,7 +126,10 @@ void ProgramTest::UsePicture(int width, int height)
     Pump();
 }
 
-std::string ProgramTest::ProfilePath() const { return configHome + "/pintora.ini"; }
+std::string ProgramTest::ProfilePath() const
+{
+    return configHome + "/pintora.ini";
+}
 
 void ProgramTest::WriteProfile(const std::string& contents)
 {
