@@ -44,3 +44,16 @@ int ProfileOption(const char* text);
 
 // WM_DROPFILES: raises the program for a dropped ".PTN" file; opens nothing.
 void HandleDroppedFiles(HDROP drop);
+
+// Commands: every menu item, accelerator and tool-bar button arrives here. A
+// high word of 1 in lParam marks accelerators and tool-bar buttons, which are
+// dropped while their menu item is grayed.
+void ExecuteCommand(WPARAM id, LPARAM lParam);
+// Enables and grays the items of menu (a pop-up or the menu bar) from the program state.
+void UpdateMenuState(HMENU menu);
+// Brings the menu bar and the Undo, Clear, Zoom In and Zoom Out buttons in step.
+void SyncToolButtons();
+// The Font command: a new label font from the font dialog.
+void ChooseLabelFont();
+// Whether the clipboard holds a picture that Paste can take.
+bool ClipboardHoldsPicture();

@@ -1,4 +1,5 @@
 #include "app/app.h"
+#include "bars/bars.h"
 #include "canvas/canvas.h"
 #include "document/document.h"
 #include "resources/resource.h"
@@ -30,6 +31,18 @@ void OnPaint(HWND window)
     EndPaint(window, &paint);
 }
 
+// F10, or keys that arrive while no window has the focus, come as system keys
+// without Alt; they steer the canvas like ordinary keys.
+void OnSystemKey(UINT message, WPARAM key, LPARAM lParam)
+{
+    if (lParam & KF_ALTDOWN_BIT) return;
+    SetFocus(MainWindow);
+    if (message == WM_SYSKEYDOWN)
+        CanvasKeyDown(key);
+    else
+        CanvasKeyUp(key);
+}
+
 } // namespace
 
 LRESULT MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -39,13 +52,23 @@ LRESULT MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_DESTROY: OnDestroy(); return 0;
     case WM_SIZE:
         // Sizes that arrive while the main window is being created have no children to place.
-        if (CanvasWindow) UpdateLayout();
+        if (!CanvasWindow) return 0;
+        UpdateLayout();
+        CreateColourButtons(ColourBarWindow);
         return 0;
     case WM_PAINT: OnPaint(window); return 0;
     case WM_SYSCOLORCHANGE:
         InvalidateRect(ToolBarWindow, nullptr, TRUE);
         InvalidateRect(ColourBarWindow, nullptr, TRUE);
         return DefWindowProc(window, message, wParam, lParam);
+    case WM_KEYDOWN: CanvasKeyDown(wParam); return DefWindowProc(window, message, wParam, lParam);
+    case WM_KEYUP: CanvasKeyUp(wParam); return DefWindowProc(window, message, wParam, lParam);
+    case WM_SYSKEYDOWN:
+    case WM_SYSKEYUP:
+        OnSystemKey(message, wParam, lParam);
+        return DefWindowProc(window, message, wParam, lParam);
+    case WM_COMMAND: ExecuteCommand(wParam, lParam); return 0;
+    case WM_INITMENUPOPUP: UpdateMenuState(reinterpret_cast<HMENU>(wParam)); return 0;
     case WM_DROPFILES: HandleDroppedFiles(reinterpret_cast<HDROP>(wParam)); return 0;
     default: return DefWindowProc(window, message, wParam, lParam);
     }

@@ -82,6 +82,7 @@ bool StartProgram(HINSTANCE instance, HINSTANCE previous, int showCommand)
     if (!MainWindow) return false;
 
     GetClientRect(MainWindow, &CanvasRect);
+    LoadCursors();
     ColourBarWindow
         = CreateWindow(ColourBarClassName, "", ChildStyle, 0, CanvasRect.bottom - ColourBarHeight,
             CanvasRect.right, ColourBarHeight, MainWindow, CHILD_ID(0), instance, nullptr);

@@ -25,5 +25,37 @@ void ScrollCanvas(UINT message, int code, int position);
 POINT ToDisplay(POINT picture);
 POINT ToPicture(POINT client);
 
+// Zoom and rebuild. Requests: the zoom commands (Fit in Window, Actual Size,
+// Zoom In, Zoom Out), -1 (rebuild at the current zoom and refresh buttons,
+// label font, layout and title) and -2 (rebuild DisplayBitmap only).
+// 1 when the picture was rebuilt; 0 when nothing changed or memory ran out.
+int RescaleView(int request);
+inline constexpr int RebuildAndRefresh = -1;
+inline constexpr int RebuildOnly = -2;
+
+// Colouring. ProbeArea: -2 on an outline, -1 in an area without a marker,
+// else the index of the first marker in the area under the client point.
+int ProbeArea(int x, int y);
+// 1 when the fill was recorded and drawn, 0 when ignored or refused.
+int FillArea(int x, int y, COLORREF colour);
+// 0: fill every unfilled marker with its palette colour; 1: replay every
+// recorded fill onto the bitmap in WorkDC at 100 %.
+void ReplayFills(int mode);
+inline constexpr int ReplayComplete = 0;
+inline constexpr int ReplayRecorded = 1;
+
+// Input and cursors.
+void CanvasMouse(UINT message, WPARAM keys, int x, int y);
+void CanvasKeyDown(WPARAM key);
+void CanvasKeyUp(WPARAM key);
+void SetCanvasCursor();
+void LoadCursors();
+
+// Labels on the areas still to colour. The origin is subtracted after scaling
+// by numerator / denominator.
+void DrawMarkerLabels(HDC dc, int originX, int originY, HFONT font, int labelHeight,
+    int numerator, int denominator);
+// One of the 16 label shapes, centred on x with its top at y; size's absolute value is used.
+void DrawShape(HDC dc, int x, int y, int shape, int size, bool inverse);
 // Makes LabelFontObject again from LabelFont at the current zoom.
 void RebuildLabelFont();

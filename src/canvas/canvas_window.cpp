@@ -29,6 +29,7 @@ void PaintCanvas()
             MoveTo(dc, 0, height);
             LineTo(dc, width, height);
         }
+        DrawMarkerLabels(dc, ScrollX, ScrollY, LabelFontObject, LabelFont.height, ZoomPercent, 100);
     }
     EndPaint(CanvasWindow, &paint);
 }

@@ -86,3 +86,6 @@ HBITMAP DuplicateBitmap(HBITMAP bitmap);
 
 // Makes the built-in title drawing the current drawing (once, at start-up).
 void LoadTitleDrawing();
+
+// The Clear command: removes every fill; in create mode every marker too.
+void ClearDrawing();

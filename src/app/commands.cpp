@@ -1,0 +1,97 @@
+#include "app/app.h"
+#include "bars/bars.h"
+#include "canvas/canvas.h"
+#include "document/document.h"
+#include "resources/resource.h"
+
+namespace {
+
+std::int16_t Toggled(std::int16_t value)
+{
+    return value ? 0 : 1;
+}
+
+void Check(int id, bool on)
+{
+    CheckMenuItem(GetMenu(MainWindow), id, MF_BYCOMMAND | (on ? MF_CHECKED : MF_UNCHECKED));
+}
+
+// The high word 1 marks accelerators and tool-bar buttons; they obey the menu.
+bool RefusedByMenu(WPARAM id, LPARAM lParam)
+{
+    if (HIWORD(static_cast<std::uintptr_t>(lParam)) != 1) return false;
+    const UINT state = GetMenuState(GetMenu(MainWindow), static_cast<UINT>(id), MF_BYCOMMAND);
+    return state != static_cast<UINT>(-1) && (state & MF_GRAYED);
+}
+
+void ToggleCreateMode()
+{
+    EditMode = EditMode == ModeColouring ? ModePlacingNumbers : ModeColouring;
+    Check(CMD_CREATE_MODE, EditMode != ModeColouring);
+    if (EditMode == ModeColouring)
+        RescaleView(RebuildAndRefresh);
+    else if (LabelStyle != LabelsNumbers)
+        SendMessage(MainWindow, WM_COMMAND, CMD_NUMBERS, 0);
+    SyncToolButtons();
+    InvalidateButton(ToolButtonFirstId);
+}
+
+void ChooseLabelStyle(int command)
+{
+    const int style = command - CMD_NUMBERS + LabelsNumbers;
+    LabelStyle = static_cast<std::int16_t>(LabelStyle == style ? LabelsNone : style);
+    for (int id = CMD_NUMBERS; id <= CMD_SHAPES; ++id)
+        Check(id, id == command && LabelStyle != LabelsNone);
+    for (int id : {1109, 1112, 1115})
+        InvalidateButton(id);
+    CreateColourButtons(ColourBarWindow);
+    InvalidateRect(CanvasWindow, nullptr, FALSE);
+}
+
+void ToggleShowColours()
+{
+    ShowColours = Toggled(ShowColours);
+    Check(CMD_COLOURS, ShowColours);
+    InvalidateButton(1118);
+    CreateColourButtons(ColourBarWindow);
+    InvalidateRect(CanvasWindow, nullptr, FALSE);
+}
+
+} // namespace
+
+void ExecuteCommand(WPARAM id, LPARAM lParam)
+{
+    if (RefusedByMenu(id, lParam)) return;
+    switch (id) {
+    case CMD_EXIT: SendMessage(MainWindow, WM_SYSCOMMAND, SC_CLOSE, 0); break;
+    case CMD_CLEAR: ClearDrawing(); break;
+    case CMD_SHOW_COMPLETED: ReplayFills(ReplayComplete); break;
+    case CMD_CHANGE_COLOUR: ChangeColour(); break;
+    case CMD_RESET_COLOURS: ResetColours(); break;
+    case CMD_PENCIL_SWITCH:
+        EditMode = EditMode == ModePlacingNumbers ? ModePencil : ModePlacingNumbers;
+        InvalidateButton(ToolButtonFirstId);
+        break;
+    case CMD_FIT_IN_WINDOW:
+    case CMD_ACTUAL_SIZE:
+    case CMD_ZOOM_IN:
+    case CMD_ZOOM_OUT: RescaleView(static_cast<int>(id)); break;
+    case CMD_CREATE_MODE: ToggleCreateMode(); break;
+    case CMD_BEEP_ON_WRONG:
+        BeepOnWrong = Toggled(BeepOnWrong);
+        Check(CMD_BEEP_ON_WRONG, BeepOnWrong);
+        InvalidateButton(1121);
+        break;
+    case CMD_FONT: ChooseLabelFont(); break;
+    case CMD_NUMBERS:
+    case CMD_LETTERS:
+    case CMD_SHAPES: ChooseLabelStyle(static_cast<int>(id)); break;
+    case CMD_COLOURS: ToggleShowColours(); break;
+    case CMD_CENTRE_HOT_SPOT:
+        CentreHotSpot = Toggled(CentreHotSpot);
+        Check(CMD_CENTRE_HOT_SPOT, CentreHotSpot);
+        LoadCursors();
+        break;
+    default: break;
+    }
+}

@@ -1,0 +1,44 @@
+"""Screenshots and pictures for the end-to-end tests, read through ImageMagick."""
+
+import subprocess
+
+
+class Picture:
+    """An RGB picture: pixel(x, y) gives (r, g, b)."""
+
+    def __init__(self, path):
+        data = subprocess.run(["convert", path, "-depth", "8", "ppm:-"],
+                              check=True, capture_output=True).stdout
+        fields = []
+        pos = 0
+        while len(fields) < 4:  # magic, width, height, maximum
+            while data[pos:pos + 1].isspace():
+                pos += 1
+            start = pos
+            while not data[pos:pos + 1].isspace():
+                pos += 1
+            fields.append(data[start:pos])
+        self.width, self.height = int(fields[1]), int(fields[2])
+        self.pixels = data[pos + 1:]
+
+    def pixel(self, x, y):
+        i = 3 * (y * self.width + x)
+        return tuple(self.pixels[i:i + 3])
+
+
+def screenshot(path):
+    subprocess.run(["import", "-window", "root", path], check=True)
+    return Picture(path)
+
+
+def find_picture(screen, picture, x, y_from, y_to, samples=400):
+    """The row at which picture appears on screen at column x, or None."""
+    step = max(1, (picture.width * picture.height) // samples)
+    points = [(i % picture.width, i // picture.width)
+              for i in range(0, picture.width * picture.height, step)]
+    for y in range(y_from, y_to):
+        if y + picture.height > screen.height or x + picture.width > screen.width:
+            return None
+        if all(screen.pixel(x + px, y + py) == picture.pixel(px, py) for px, py in points):
+            return y
+    return None
