@@ -3,6 +3,18 @@
 
 #include <cstring>
 
+namespace {
+
+// Copies a face name, cut to fit and always terminated.
+void CopyFaceName(char* to, std::size_t size, const char* from)
+{
+    const std::size_t length = strnlen(from, size - 1);
+    std::memcpy(to, from, length);
+    to[length] = '\0';
+}
+
+} // namespace
+
 // The font dialog's choice takes effect whole (italic, underline and all) until
 // the next zoom change rebuilds the label font from face, height and weight.
 void ChooseLabelFont()
@@ -10,7 +22,7 @@ void ChooseLabelFont()
     LOGFONT font;
     font.lfHeight = LabelFont.height;
     font.lfWeight = LabelFont.weight;
-    std::strncpy(font.lfFaceName, LabelFont.face, LF_FACESIZE - 1);
+    CopyFaceName(font.lfFaceName, sizeof font.lfFaceName, LabelFont.face);
 
     CHOOSEFONT choice;
     choice.hwndOwner = MainWindow;
@@ -21,7 +33,7 @@ void ChooseLabelFont()
     LabelFont.height = static_cast<std::int16_t>(font.lfHeight);
     LabelFont.weight = static_cast<std::int16_t>(font.lfWeight);
     std::memset(LabelFont.face, 0, sizeof LabelFont.face);
-    std::strncpy(LabelFont.face, font.lfFaceName, LF_FACESIZE - 1);
+    CopyFaceName(LabelFont.face, sizeof LabelFont.face, font.lfFaceName);
 
     font.lfHeight = MulDiv(LabelFont.height, ZoomPercent, 100);
     if (LabelFontObject) DeleteObject(LabelFontObject);

@@ -24,8 +24,10 @@ HDC CreateCompatibleDC(HDC dc); // null: compatible with the screen
 BOOL DeleteDC(HDC dc);
 // Selecting a bitmap into a second memory context at once fails (returns null).
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ object);
+// An object still selected in a context is not deleted (FALSE): deselect it first.
 BOOL DeleteObject(HGDIOBJ object);
-// Number of live created objects and device contexts: lets tests see leaks.
+// Number of live created objects and device contexts, window contexts from
+// BeginPaint/GetDC included until they are released: lets tests see leaks.
 int LiveGdiObjectCount();
 
 // Bitmaps. A bitmap compatible with a memory context that still holds its

@@ -15,6 +15,8 @@ void TestStartPlatform();
 void TestResetPlatform();
 // Lets Qt deliver pending events (input, timers) without waiting.
 void TestProcessQtEvents();
+// The instance handle the platform's main() hands to WinMain, for tests that start the program.
+HINSTANCE TestInstance();
 
 // A mouse message as a Qt event at client point (x, y): WM_MOUSEMOVE,
 // WM_LBUTTONDOWN/UP/DBLCLK, WM_RBUTTONDOWN/UP/DBLCLK. keys: MK_SHIFT/MK_CONTROL held.

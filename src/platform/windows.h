@@ -105,6 +105,21 @@ struct WNDCLASS {
 BOOL RegisterClass(const WNDCLASS* wc);
 BOOL UnregisterClass(const char* className, HINSTANCE instance);
 
+// What WM_CREATE's lParam points to: the arguments of CreateWindow.
+struct CREATESTRUCT {
+    void* lpCreateParams = nullptr;
+    HINSTANCE hInstance = nullptr;
+    HMENU hMenu = nullptr;
+    HWND hwndParent = nullptr;
+    int cy = 0;
+    int cx = 0;
+    int y = 0;
+    int x = 0;
+    LONG style = 0;
+    const char* lpszName = nullptr;
+    const char* lpszClass = nullptr;
+};
+
 // Creates a window. "button" is a system class (owner-drawn and push buttons).
 // For a child window `menu` carries the child id (CHILD_ID). WM_CREATE is sent
 // before this returns; a window procedure returning -1 from WM_CREATE fails it.
@@ -146,7 +161,7 @@ BOOL TranslateMessage(const MSG* msg);
 void PostQuitMessage(int exitCode);
 LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT CallWindowProc(WNDPROC proc, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-// Whether a Qt event loop can still deliver input (false once the application quits).
+// Milliseconds since the program started.
 DWORD GetTickCount();
 
 // Painting. Each window keeps a backing surface of its client area; every
@@ -158,7 +173,8 @@ struct PAINTSTRUCT {
 };
 HDC BeginPaint(HWND window, PAINTSTRUCT* paint);
 BOOL EndPaint(HWND window, const PAINTSTRUCT* paint);
-// rect null = the whole client area. erase: the background is painted with the class brush at BeginPaint.
+// rect null = the whole client area. erase: the background is painted with the class brush at
+// BeginPaint.
 BOOL InvalidateRect(HWND window, const RECT* rect, BOOL erase);
 BOOL ValidateRect(HWND window, const RECT* rect);
 // Sends WM_PAINT now when the update region is not empty.
@@ -167,8 +183,8 @@ BOOL GetUpdateRect(HWND window, RECT* rect, BOOL erase);
 HDC GetDC(HWND window); // null window: the screen
 int ReleaseDC(HWND window, HDC dc);
 // Moves the pixels of scroll (clipped to clip) by dx, dy; reports the uncovered rectangle.
-BOOL ScrollDC(HDC dc, int dx, int dy, const RECT* scroll, const RECT* clip, void* updateRegion,
-    RECT* update);
+BOOL ScrollDC(
+    HDC dc, int dx, int dy, const RECT* scroll, const RECT* clip, void* updateRegion, RECT* update);
 
 // Window scroll bars (WS_HSCROLL / WS_VSCROLL). A range of 0..0 hides the bar.
 int SetScrollPos(HWND window, int bar, int position, BOOL redraw);

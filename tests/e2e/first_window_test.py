@@ -44,7 +44,7 @@ def main():
         window = wait_for_window(TITLE)
         time.sleep(1.5)  # let the first paint reach the screen
         x, y, width, height = geometry(window)
-        shot = screenshot(os.path.join(work, "first-window.png"))
+        shot = screenshot(os.path.join(os.environ.get("PINTORA_SHOTS", work), "first-window.png"))
         drawing = Picture(title_bitmap)
 
         # The title drawing sits at the canvas's top-left corner, right of the
@@ -57,7 +57,7 @@ def main():
         bar_top = y + height - 40
         for column in (x + 39, x + 200, x + width - 1):
             assert shot.pixel(column, bar_top) == BLACK, f"colour bar edge at column {column}"
-        assert shot.pixel(x + 200, bar_top + 20) != BLACK, "colour bar face"
+        assert shot.pixel(x + 2, bar_top + 20) != BLACK, "colour bar face"
         assert shot.pixel(x + 200, bar_top - 1) != BLACK or height < 300, "canvas above the colour bar"
     finally:
         running.send_signal(signal.SIGTERM)

@@ -31,14 +31,16 @@ def screenshot(path):
     return Picture(path)
 
 
-def find_picture(screen, picture, x, y_from, y_to, samples=400):
-    """The row at which picture appears on screen at column x, or None."""
+def find_picture(screen, picture, x, y_from, y_to, samples=400, agreement=0.9):
+    """The row at which picture appears on screen at column x, or None. Labels
+    painted over the picture hide a few of its pixels, so most must agree."""
     step = max(1, (picture.width * picture.height) // samples)
     points = [(i % picture.width, i // picture.width)
               for i in range(0, picture.width * picture.height, step)]
     for y in range(y_from, y_to):
         if y + picture.height > screen.height or x + picture.width > screen.width:
             return None
-        if all(screen.pixel(x + px, y + py) == picture.pixel(px, py) for px, py in points):
+        same = sum(screen.pixel(x + px, y + py) == picture.pixel(px, py) for px, py in points)
+        if same >= agreement * len(points):
             return y
     return None

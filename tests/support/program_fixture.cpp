@@ -12,9 +12,6 @@
 
 namespace {
 
-// Any non-null handle does: the program only passes it back to the platform.
-InstanceRecord* const TestInstance = reinterpret_cast<InstanceRecord*>(0x1000);
-
 void ForgetProgramWindows()
 {
     MainWindow = ToolBarWindow = ColourBarWindow = CanvasWindow = nullptr;
@@ -48,7 +45,7 @@ void ProgramTest::TearDown()
 
 void ProgramTest::Start(int showCommand)
 {
-    ASSERT_TRUE(StartProgram(TestInstance, nullptr, showCommand));
+    ASSERT_TRUE(StartProgram(TestInstance(), nullptr, showCommand));
     started = true;
     Pump();
 }

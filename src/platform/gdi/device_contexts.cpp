@@ -1,0 +1,95 @@
+#include "platform/gdi/gdi_objects.h"
+#include "platform/internal/records.h"
+
+namespace {
+
+HDC newContext(DcKind kind, HWND window, const RECT& clip)
+{
+    auto* dc = new DeviceContext;
+    dc->kind = kind;
+    dc->window = window;
+    dc->clip = clip;
+    RegisterDeviceContext(dc);
+    SelectInitialObjects(dc);
+    return dc;
+}
+
+void destroyContext(HDC dc)
+{
+    ReleaseSelections(dc);
+    UnregisterDeviceContext(dc);
+    delete dc;
+}
+
+} // namespace
+
+HDC CreateCompatibleDC(HDC dc)
+{
+    if (dc && !IsLiveDeviceContext(dc)) return nullptr;
+    return newContext(DcKind::Memory, nullptr, {});
+}
+
+BOOL DeleteDC(HDC dc)
+{
+    if (!IsLiveDeviceContext(dc) || dc->kind != DcKind::Memory) return FALSE;
+    destroyContext(dc);
+    return TRUE;
+}
+
+// A null window gives the screen context, which draws nowhere.
+HDC CreateWindowDeviceContext(HWND window, const RECT& clip)
+{
+    return newContext(window ? DcKind::Window : DcKind::Screen, window, clip);
+}
+
+void DestroyWindowDeviceContext(HDC dc)
+{
+    if (IsLiveDeviceContext(dc) && dc->kind != DcKind::Memory) destroyContext(dc);
+}
+
+COLORREF SetTextColor(HDC dc, COLORREF colour)
+{
+    if (!IsLiveDeviceContext(dc)) return CLR_INVALID;
+    const COLORREF previous = dc->textColour;
+    dc->textColour = colour & 0x00FFFFFF;
+    return previous;
+}
+
+COLORREF GetTextColor(HDC dc)
+{
+    return IsLiveDeviceContext(dc) ? dc->textColour : CLR_INVALID;
+}
+
+COLORREF SetBkColor(HDC dc, COLORREF colour)
+{
+    if (!IsLiveDeviceContext(dc)) return CLR_INVALID;
+    const COLORREF previous = dc->bkColour;
+    dc->bkColour = colour & 0x00FFFFFF;
+    return previous;
+}
+
+COLORREF GetBkColor(HDC dc)
+{
+    return IsLiveDeviceContext(dc) ? dc->bkColour : CLR_INVALID;
+}
+
+int SetBkMode(HDC dc, int mode)
+{
+    if (!IsLiveDeviceContext(dc) || (mode != TRANSPARENT && mode != OPAQUE)) return 0;
+    const int previous = dc->bkMode;
+    dc->bkMode = mode;
+    return previous;
+}
+
+UINT SetTextAlign(HDC dc, UINT align)
+{
+    if (!IsLiveDeviceContext(dc)) return 0xFFFFFFFF;
+    const UINT previous = dc->textAlign;
+    dc->textAlign = align;
+    return previous;
+}
+
+int SetStretchBltMode(HDC dc, int)
+{
+    return IsLiveDeviceContext(dc) ? BLACKONWHITE : 0;
+}

@@ -1,0 +1,39 @@
+#include "platform/termination.h"
+#include "platform/win16.h"
+#include "platform/window/window_state.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QIcon>
+#include <QSessionManager>
+
+namespace {
+
+// The end of the desktop session asks each top-level window, as the old platform did.
+void askWindowsToEndSession(QSessionManager& manager)
+{
+    manager.allowsInteraction();
+    for (WindowState* window : LiveWindows()) {
+        if (!window->isTopLevel()) continue;
+        if (SendMessage(window, WM_QUERYENDSESSION, 0, 0) == 0) {
+            manager.cancel();
+            return;
+        }
+    }
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Pintora"));
+    app.setQuitOnLastWindowClosed(false);
+    if (QFile::exists(QStringLiteral(":/icons/3000.png")))
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/3000.png")));
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, askWindowsToEndSession);
+    CloseWindowsOnTermination();
+    static InstanceRecord instance;
+    static char commandLine[] = "";
+    return WinMain(&instance, nullptr, commandLine, SW_SHOWNORMAL);
+}

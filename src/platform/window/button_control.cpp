@@ -1,0 +1,111 @@
+#include "platform/window/button_control.h"
+
+#include "platform/window/window_state.h"
+
+namespace {
+
+bool isOwnerDrawn(const WindowState* button)
+{
+    return (button->style & 0x0F) == BS_OWNERDRAW;
+}
+
+void notifyParent(WindowState* button, UINT code)
+{
+    SendMessage(button->parent, WM_COMMAND, static_cast<WPARAM>(button->id), MAKELPARAM(0, code));
+}
+
+// A push button drawn by the platform: face, frame and centred text.
+void drawPushButton(WindowState* button, HDC dc)
+{
+    RECT face {0, 0, button->clientWidth, button->clientHeight};
+    FillRect(dc, &face, SYSCOLOR_BRUSH(COLOR_BTNFACE));
+    FrameRect(dc, &face, SYSCOLOR_BRUSH(COLOR_WINDOWFRAME));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, GetSysColor(button->enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
+    RECT text = face;
+    if (button->buttonPressed) {
+        text.left += 1;
+        text.top += 1;
+    }
+    DrawText(dc, button->title.c_str(), -1, &text, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
+}
+
+void drawButton(WindowState* button, HDC dc, UINT action)
+{
+    if (!isOwnerDrawn(button)) {
+        drawPushButton(button, dc);
+        return;
+    }
+    DRAWITEMSTRUCT item;
+    item.CtlType = ODT_BUTTON;
+    item.CtlID = static_cast<UINT>(button->id);
+    item.itemAction = action;
+    if (button->buttonPressed) item.itemState |= ODS_SELECTED;
+    if (!button->enabled) item.itemState |= ODS_DISABLED;
+    if (GetFocus() == button) item.itemState |= ODS_FOCUS;
+    item.hwndItem = button;
+    item.hDC = dc;
+    item.rcItem = {0, 0, button->clientWidth, button->clientHeight};
+    SendMessage(button->parent, WM_DRAWITEM, static_cast<WPARAM>(button->id),
+        reinterpret_cast<LPARAM>(&item));
+}
+
+void redrawPressedState(WindowState* button, bool pressed)
+{
+    if (button->buttonPressed == pressed) return;
+    button->buttonPressed = pressed;
+    HDC dc = GetDC(button);
+    drawButton(button, dc, ODA_SELECT);
+    ReleaseDC(button, dc);
+}
+
+bool contains(const WindowState* button, LPARAM point)
+{
+    const int x = GET_X_LPARAM(point);
+    const int y = GET_Y_LPARAM(point);
+    return x >= 0 && y >= 0 && x < button->clientWidth && y < button->clientHeight;
+}
+
+} // namespace
+
+LRESULT ButtonWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    WindowState* button = LiveWindow(handle);
+    if (!button) return 0;
+    switch (message) {
+    case WM_LBUTTONDBLCLK:
+        // Owner-drawn buttons report the second click of a double click at once.
+        if (isOwnerDrawn(button)) {
+            notifyParent(button, BN_DOUBLECLICKED);
+            return 0;
+        }
+        [[fallthrough]];
+    case WM_LBUTTONDOWN:
+        SetFocus(button);
+        SetCapture(button);
+        button->buttonTracking = true;
+        redrawPressedState(button, true);
+        return 0;
+    case WM_MOUSEMOVE:
+        if (button->buttonTracking) redrawPressedState(button, contains(button, lParam));
+        return 0;
+    case WM_LBUTTONUP: {
+        if (!button->buttonTracking) return 0;
+        button->buttonTracking = false;
+        ReleaseCapture();
+        const bool clicked = button->buttonPressed;
+        redrawPressedState(button, false);
+        if (clicked && LiveWindow(handle)) notifyParent(button, BN_CLICKED);
+        return 0;
+    }
+    case WM_PAINT: {
+        PAINTSTRUCT paint;
+        HDC dc = BeginPaint(button, &paint);
+        drawButton(button, dc, ODA_DRAWENTIRE);
+        EndPaint(button, &paint);
+        return 0;
+    }
+    case WM_ENABLE: InvalidateRect(button, nullptr, TRUE); return 0;
+    default: return DefWindowProc(handle, message, wParam, lParam);
+    }
+}

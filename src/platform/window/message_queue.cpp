@@ -1,0 +1,174 @@
+#include "platform/window/message_queue.h"
+
+#include "platform/outside.h"
+#include "platform/window/rect_math.h"
+#include "platform/window/window_state.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+
+#include <chrono>
+#include <deque>
+
+namespace {
+
+std::deque<MSG> queue;
+bool quitPending = false;
+int quitCode = 0;
+
+bool isWithin(HWND window, HWND filter)
+{
+    if (!filter) return true;
+    for (WindowState* w = LiveWindow(window); w; w = LiveWindow(w->parent))
+        if (w == filter) return true;
+    return false;
+}
+
+bool inRange(UINT message, UINT first, UINT last)
+{
+    return (first == 0 && last == 0) || (message >= first && message <= last);
+}
+
+MSG makeMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    MSG msg;
+    msg.hwnd = window;
+    msg.message = message;
+    msg.wParam = wParam;
+    msg.lParam = lParam;
+    msg.time = GetTickCount();
+    msg.pt = CurrentMessagePoint();
+    return msg;
+}
+
+// A paint message for the first window (in creation order) with something to repaint.
+bool synthesisePaint(MSG* msg, HWND filter, UINT first, UINT last)
+{
+    if (!inRange(WM_PAINT, first, last)) return false;
+    for (WindowState* w : LiveWindows()) {
+        if (!IsEmptyRect(w->update) && isWithin(w, filter)) {
+            *msg = makeMessage(w, WM_PAINT, 0, 0);
+            return true;
+        }
+    }
+    return false;
+}
+
+// Queued messages first, then the quit request, then paints: the old platform's order.
+bool takeMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remove)
+{
+    for (auto it = queue.begin(); it != queue.end(); ++it) {
+        if (isWithin(it->hwnd, filter) && inRange(it->message, first, last)) {
+            *msg = *it;
+            if (remove) queue.erase(it);
+            return true;
+        }
+    }
+    if (quitPending) {
+        *msg = makeMessage(nullptr, WM_QUIT, static_cast<WPARAM>(quitCode), 0);
+        if (remove) quitPending = false;
+        return true;
+    }
+    return synthesisePaint(msg, filter, first, last);
+}
+
+} // namespace
+
+POINT CurrentMessagePoint()
+{
+    return Outside().cursorPos();
+}
+
+BOOL GetMessage(MSG* msg, HWND window, UINT first, UINT last)
+{
+    for (;;) {
+        if (takeMessage(msg, window, first, last, true))
+            return msg->message == WM_QUIT ? FALSE : TRUE;
+        if (!QCoreApplication::instance()) return FALSE;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+}
+
+BOOL PeekMessage(MSG* msg, HWND window, UINT first, UINT last, UINT remove)
+{
+    const bool removing = (remove & PM_REMOVE) != 0;
+    if (takeMessage(msg, window, first, last, removing)) return TRUE;
+    if (QCoreApplication::instance()) QCoreApplication::processEvents();
+    return takeMessage(msg, window, first, last, removing) ? TRUE : FALSE;
+}
+
+BOOL PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (window && !LiveWindow(window)) return FALSE;
+    // No wake-up is needed: posts come from Qt handlers, after which the wait returns.
+    queue.push_back(makeMessage(window, message, wParam, lParam));
+    return TRUE;
+}
+
+void PostMessageFirst(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    queue.push_front(makeMessage(window, message, wParam, lParam));
+}
+
+bool ReplaceLastPosted(HWND window, UINT from, UINT to)
+{
+    if (queue.empty() || queue.back().hwnd != window || queue.back().message != from) return false;
+    queue.back().message = to;
+    return true;
+}
+
+bool IsMessageQueued(HWND window, UINT message, WPARAM wParam)
+{
+    for (const MSG& m : queue)
+        if (m.hwnd == window && m.message == message && m.wParam == wParam) return true;
+    return false;
+}
+
+void RemoveQueuedMessages(HWND window)
+{
+    std::erase_if(queue, [window](const MSG& m) { return m.hwnd == window; });
+}
+
+void ClearMessageQueue()
+{
+    queue.clear();
+    quitPending = false;
+    quitCode = 0;
+}
+
+void PostQuitMessage(int exitCode)
+{
+    quitPending = true;
+    quitCode = exitCode;
+}
+
+LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    WindowState* w = LiveWindow(window);
+    if (!w || !w->proc) return 0;
+    return w->proc(window, message, wParam, lParam);
+}
+
+LRESULT CallWindowProc(WNDPROC proc, HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return proc ? proc(window, message, wParam, lParam) : 0;
+}
+
+LRESULT DispatchMessage(const MSG* msg)
+{
+    if (!msg) return 0;
+    if (msg->message == WM_TIMER && msg->lParam) {
+        auto* proc = reinterpret_cast<TIMERPROC>(msg->lParam);
+        proc(msg->hwnd, WM_TIMER, static_cast<UINT>(msg->wParam), GetTickCount());
+        return 0;
+    }
+    return SendMessage(msg->hwnd, msg->message, msg->wParam, msg->lParam);
+}
+
+DWORD GetTickCount()
+{
+    static const auto start = std::chrono::steady_clock::now();
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    return static_cast<DWORD>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+struct WindowState;
+
+void KillTimersOf(WindowState* window);
+void KillAllTimers();

@@ -1,0 +1,80 @@
+#include "platform/window/menu_records.h"
+#include "platform/window/painting.h"
+#include "platform/window/qt_window_widget.h"
+#include "platform/window/scroll_bars.h"
+#include "platform/window/window_state.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QStyle>
+
+#include <algorithm>
+
+namespace {
+
+WPARAM sizeKind(const WindowState* window)
+{
+    if (!window->isTopLevel() || !window->frame) return SIZE_RESTORED;
+    if (window->frame->isMinimized()) return SIZE_MINIMIZED;
+    return window->frame->isMaximized() ? SIZE_MAXIMIZED : SIZE_RESTORED;
+}
+
+} // namespace
+
+void CreateWindowWidgets(WindowState* window)
+{
+    QWidget* parentWidget = nullptr;
+    Qt::WindowFlags flags;
+    if (!window->isTopLevel()) {
+        parentWidget = static_cast<WindowState*>(window->parent)->client;
+    } else {
+        flags = Qt::Window;
+        // An owned pop-up stays above its owner, as on the old platform.
+        if (WindowState* owner = TopLevelOf(LiveWindow(window->parent))) {
+            parentWidget = owner->frame;
+            flags = (window->style & WS_CAPTION) == WS_CAPTION ? Qt::Dialog
+                                                               : Qt::Tool | Qt::FramelessWindowHint;
+        }
+    }
+    auto* frame = new WindowFrame(window, parentWidget, flags);
+    window->frame = frame;
+    window->client = new ClientWidget(window, frame);
+    window->widget = window->client;
+    if (window->isTopLevel()) frame->setWindowTitle(QString::fromUtf8(window->title.c_str()));
+    if (!window->enabled) frame->setEnabled(false);
+    if (window->menu && window->isTopLevel()) AttachMenuBar(window, window->menu);
+    for (int bar : {SB_HORZ, SB_VERT})
+        if (window->bars[bar].shown()) EnsureScrollBarWidget(window, bar);
+}
+
+void LayoutWindow(WindowState* window)
+{
+    if (!window->frame || !window->client) return;
+    const QSize size = window->frame->size();
+    int top = 0;
+    if (window->menuBar) {
+        top = window->menuBar->sizeHint().height();
+        window->menuBar->setGeometry(0, 0, size.width(), top);
+    }
+    const int extent = QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const bool vertical = window->bars[SB_VERT].shown();
+    const bool horizontal = window->bars[SB_HORZ].shown();
+    const int width = std::max(0, size.width() - (vertical ? extent : 0));
+    const int height = std::max(0, size.height() - top - (horizontal ? extent : 0));
+    window->client->setGeometry(0, top, width, height);
+    if (auto* bar = window->bars[SB_VERT].widget) {
+        bar->setGeometry(width, top, extent, height);
+        bar->setVisible(vertical);
+    }
+    if (auto* bar = window->bars[SB_HORZ].widget) {
+        bar->setGeometry(0, top + height, width, extent);
+        bar->setVisible(horizontal);
+    }
+    if (width == window->clientWidth && height == window->clientHeight) return;
+    window->clientWidth = width;
+    window->clientHeight = height;
+    ResizeSurface(window, width, height);
+    if (window->created)
+        SendMessage(window, WM_SIZE, sizeKind(window),
+            MAKELPARAM(static_cast<unsigned>(width), static_cast<unsigned>(height)));
+}

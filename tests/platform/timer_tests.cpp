@@ -1,0 +1,66 @@
+#include "window_test_support.h"
+
+#include <QThread>
+
+namespace {
+
+class Timers : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        registerClass("frame");
+        window = makeTopLevel("frame");
+        pumpQueued();
+    }
+    // Lets Qt run for a while without dispatching, so timers can fire and wait in the queue.
+    static void wait(int milliseconds)
+    {
+        const DWORD end = GetTickCount() + static_cast<DWORD>(milliseconds);
+        while (GetTickCount() < end) {
+            TestProcessQtEvents();
+            QThread::msleep(2);
+        }
+    }
+    static int queuedTimers(UINT id)
+    {
+        int count = 0;
+        MSG msg;
+        while (PeekMessage(&msg, nullptr, WM_TIMER, WM_TIMER, PM_REMOVE))
+            count += msg.wParam == id ? 1 : 0;
+        return count;
+    }
+    HWND window = nullptr;
+};
+
+TEST_F(Timers, ATimerPostsItsIdOnceUntilAnsweredAndStopsWhenKilled)
+{
+    EXPECT_EQ(SetTimer(window, 1, 5, nullptr), 1u);
+    wait(60);
+    EXPECT_TRUE(KillTimer(window, 1));
+    EXPECT_FALSE(KillTimer(window, 1));
+    EXPECT_EQ(queuedTimers(1), 1) << "an unanswered timer does not pile up";
+    wait(30);
+    EXPECT_EQ(queuedTimers(1), 0);
+}
+
+TEST_F(Timers, GetMessageWaitsForTheTimer)
+{
+    SetTimer(window, 7, 20, nullptr);
+    const DWORD start = GetTickCount();
+    MSG msg;
+    ASSERT_TRUE(GetMessage(&msg, nullptr, 0, 0));
+    EXPECT_EQ(msg.message, WM_TIMER);
+    EXPECT_EQ(msg.wParam, 7u);
+    EXPECT_GE(GetTickCount() - start, 15u);
+}
+
+TEST_F(Timers, DestroyingTheWindowKillsItsTimers)
+{
+    SetTimer(window, 2, 5, nullptr);
+    DestroyWindow(window);
+    wait(30);
+    EXPECT_EQ(queuedTimers(2), 0);
+}
+
+} // namespace
