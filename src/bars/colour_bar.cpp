@@ -1,6 +1,7 @@
 #include "app/app.h"
 #include "bars/bar_borders.h"
 #include "bars/bars.h"
+#include "document/document.h"
 
 namespace {
 
@@ -19,13 +20,38 @@ void PaintColourBarBorder(HWND window)
     EndPaint(window, &paint);
 }
 
+void SelectColour(WPARAM wParam)
+{
+    const int id = LOWORD(wParam);
+    // Only the bar's own buttons send commands; anything else must not become a palette index.
+    if (id < ColourButtonFirstId || id >= ColourButtonFirstId + 3 * PaletteSize) return;
+    InvalidateButton(ColourButtonFirstId + 3 * CurrentColour);
+    CurrentColour = static_cast<std::int16_t>((id - ColourButtonFirstId) / 3);
+    InvalidateButton(id);
+    // The child goes on with the keyboard: accelerators and keys belong to the main window.
+    SetFocus(MainWindow);
+}
+
+// The buttons die with the bar; a table of dead handles could later name someone else's window.
+void ForgetColourButtons()
+{
+    for (HWND& button : ColourButtons)
+        button = nullptr;
+}
+
 } // namespace
 
 LRESULT ColourBarWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
+    case WM_CREATE: CreateColourButtons(window); return 0;
     case WM_PAINT: PaintColourBarBorder(window); return 0;
+    case WM_DRAWITEM:
+        DrawBarButton(window, reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+        return 0;
+    case WM_COMMAND: SelectColour(wParam); return 0;
     case WM_CLOSE: DestroyWindow(window); return 0;
+    case WM_DESTROY: ForgetColourButtons(); return 0;
     default: return DefWindowProc(window, message, wParam, lParam);
     }
 }

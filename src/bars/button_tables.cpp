@@ -1,0 +1,4 @@
+#include "bars/bars.h"
+
+HWND ColourButtons[16] = {};
+HWND ToolButtons[ToolButtonCount] = {};

@@ -1,0 +1,31 @@
+#include "app/app.h"
+#include "bars/bars.h"
+#include "document/document.h"
+
+void ChangeColour()
+{
+    // Nothing is kept between calls: the custom colours start white every time.
+    COLORREF customColours[16];
+    for (COLORREF& colour : customColours)
+        colour = 0x00FFFFFF;
+
+    CHOOSECOLOR choice;
+    choice.hwndOwner = MainWindow;
+    choice.rgbResult = Palette[CurrentColour];
+    choice.lpCustColors = customColours;
+    choice.Flags = CC_RGBINIT;
+    if (!ChooseColor(&choice)) return;
+
+    Palette[CurrentColour] = choice.rgbResult;
+    InvalidateButton(ColourButtonFirstId + 3 * CurrentColour);
+}
+
+void ResetColours()
+{
+    for (int c = 0; c < PaletteSize; ++c)
+        Palette[c] = DefaultPalette[c];
+    InvalidateRect(ColourBarWindow, nullptr, FALSE);
+    // The buttons are windows of their own; make sure each shows its colour again.
+    for (int c = 0; c < PaletteSize; ++c)
+        InvalidateButton(ColourButtonFirstId + 3 * c);
+}
