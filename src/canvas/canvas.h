@@ -38,6 +38,8 @@ inline constexpr int RebuildOnly = -2;
 int ProbeArea(int x, int y);
 // 1 when the fill was recorded and drawn, 0 when ignored or refused.
 int FillArea(int x, int y, COLORREF colour);
+// Beep On Wrong is on, no wrong or free fill was made and every marker is filled.
+bool RewardDue();
 // 0: fill every unfilled marker with its palette colour; 1: replay every
 // recorded fill onto the bitmap in WorkDC at 100 %.
 void ReplayFills(int mode);
@@ -53,8 +55,8 @@ void LoadCursors();
 
 // Labels on the areas still to colour. The origin is subtracted after scaling
 // by numerator / denominator.
-void DrawMarkerLabels(HDC dc, int originX, int originY, HFONT font, int labelHeight,
-    int numerator, int denominator);
+void DrawMarkerLabels(
+    HDC dc, int originX, int originY, HFONT font, int labelHeight, int numerator, int denominator);
 // One of the 16 label shapes, centred on x with its top at y; size's absolute value is used.
 void DrawShape(HDC dc, int x, int y, int shape, int size, bool inverse);
 // Makes LabelFontObject again from LabelFont at the current zoom.

@@ -39,6 +39,17 @@ LRESULT CanvasWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     switch (message) {
     case WM_DESTROY: CanvasWindow = nullptr; return 0;
     case WM_PAINT: PaintCanvas(); return 0;
+    case WM_KEYDOWN: CanvasKeyDown(wParam); return 0;
+    case WM_KEYUP: CanvasKeyUp(wParam); return 0;
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_RBUTTONDBLCLK:
+        CanvasMouse(message, wParam, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+        return 0;
     case WM_HSCROLL:
     case WM_VSCROLL:
         ScrollCanvas(

@@ -189,7 +189,10 @@ BOOL WriteProfileString(const char* section, const char* key, const char* value)
         lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), entry);
     } else {
         if (!lines.empty() && !trimmed(lines.back()).empty()) lines.emplace_back();
-        lines.push_back("[" + std::string(section) + "]");
+        std::string header = "[";
+        header += section;
+        header += ']';
+        lines.push_back(header);
         lines.push_back(entry);
     }
     return writeLines(path, lines) ? TRUE : FALSE;
