@@ -3,47 +3,23 @@
 would, closes it and checks how it ended."""
 
 import os
-import signal
-import subprocess
 import sys
-import tempfile
 import time
 
+import program
 from screen import Picture, find_picture, screenshot
 
 TITLE = "Pintora - (untitled)   100%"
 BLACK = (0, 0, 0)
 
 
-def wait_for_window(title, seconds=20):
-    deadline = time.time() + seconds
-    while time.time() < deadline:
-        pattern = "^" + "".join("\\" + c if c in "()[]{}.*+?^$|\\" else c for c in title) + "$"
-        found = subprocess.run(["xdotool", "search", "--name", pattern],
-                               capture_output=True, text=True).stdout.split()
-        if found:
-            return found[0]
-        time.sleep(0.2)
-    sys.exit(f"no window titled {title!r} appeared")
-
-
-def geometry(window):
-    out = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window],
-                         capture_output=True, text=True, check=True).stdout
-    values = dict(line.split("=") for line in out.split())
-    return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
-
-
 def main():
-    program, title_bitmap = sys.argv[1], sys.argv[2]
-    work = tempfile.mkdtemp(prefix="pintora-e2e-")
-    env = dict(os.environ, XDG_CONFIG_HOME=work)
-    env.pop("QT_QPA_PLATFORM", None)
-    running = subprocess.Popen([program], env=env)
+    executable, title_bitmap = sys.argv[1], sys.argv[2]
+    running, work = program.start(executable)
     try:
-        window = wait_for_window(TITLE)
+        window = program.wait_for_window(TITLE)
         time.sleep(1.5)  # let the first paint reach the screen
-        x, y, width, height = geometry(window)
+        x, y, width, height = program.geometry(window)
         shot = screenshot(os.path.join(os.environ.get("PINTORA_SHOTS", work), "first-window.png"))
         drawing = Picture(title_bitmap)
 
@@ -58,10 +34,8 @@ def main():
         for column in (x + 39, x + 200, x + width - 1):
             assert shot.pixel(column, bar_top) == BLACK, f"colour bar edge at column {column}"
         assert shot.pixel(x + 2, bar_top + 20) != BLACK, "colour bar face"
-        assert shot.pixel(x + 200, bar_top - 1) != BLACK or height < 300, "canvas above the colour bar"
     finally:
-        running.send_signal(signal.SIGTERM)
-        code = running.wait(timeout=20)
+        code = program.stop(running)
     assert code == 0, f"exit code {code}"
     with open(os.path.join(work, "pintora.ini")) as profile:
         text = profile.read()

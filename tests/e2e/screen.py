@@ -31,16 +31,19 @@ def screenshot(path):
     return Picture(path)
 
 
-def find_picture(screen, picture, x, y_from, y_to, samples=400, agreement=0.9):
-    """The row at which picture appears on screen at column x, or None. Labels
-    painted over the picture hide a few of its pixels, so most must agree."""
-    step = max(1, (picture.width * picture.height) // samples)
-    points = [(i % picture.width, i // picture.width)
-              for i in range(0, picture.width * picture.height, step)]
+def find_picture(screen, picture, x, y_from, y_to, samples=600, agreement=0.9):
+    """The row at which picture appears on screen at column x, or None. Only
+    the picture's dark pixels are compared (the white ones match anywhere), at
+    every row of the range, and the best row wins; labels painted over the
+    picture hide a few pixels, so most must agree, not all."""
+    dark = [(px, py) for py in range(picture.height) for px in range(picture.width)
+            if picture.pixel(px, py) != (255, 255, 255)]
+    points = dark[::max(1, len(dark) // samples)]
+    best, best_row = 0, None
     for y in range(y_from, y_to):
         if y + picture.height > screen.height or x + picture.width > screen.width:
-            return None
+            break
         same = sum(screen.pixel(x + px, y + py) == picture.pixel(px, py) for px, py in points)
-        if same >= agreement * len(points):
-            return y
-    return None
+        if same > best:
+            best, best_row = same, y
+    return best_row if best >= agreement * len(points) else None

@@ -1,0 +1,99 @@
+#!/usr/bin/env python3
+"""Colours the title drawing with the mouse as a child would, picks another
+colour from the colour bar, zooms in with Ctrl+I and checks the screen."""
+
+import os
+import sys
+import time
+
+import program
+from screen import Picture, find_picture, screenshot
+
+RED = (255, 0, 0)
+BLUE = (0, 0, 255)
+WHITE = (255, 255, 255)
+FIRST_LETTER = (47, 52)  # marker 0, in the H
+SECOND_LETTER = (155, 66)  # marker 2, in the A
+
+
+def area(picture, seed):
+    """The 4-connected white area around seed in the clean picture."""
+    todo, seen = [seed], {seed}
+    while todo:
+        x, y = todo.pop()
+        for n in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)):
+            if n not in seen and 0 <= n[0] < picture.width and 0 <= n[1] < picture.height \
+                    and picture.pixel(*n) == WHITE:
+                seen.add(n)
+                todo.append(n)
+    return seen
+
+
+def share(shot, origin, points, colour, scale=1):
+    """The share of the area's points shown in colour (labels hide a few)."""
+    ox, oy = origin
+    hits = sum(shot.pixel(ox + scale * px, oy + scale * py) == colour for px, py in points)
+    return hits / len(points)
+
+
+def settled(path, check, seconds=5):
+    """A screenshot once check(shot) holds, or the last one taken: painting
+    reaches the X server a moment after the click."""
+    deadline = time.time() + seconds
+    while True:
+        shot = screenshot(path)
+        if check(shot) or time.time() > deadline:
+            return shot
+        time.sleep(0.3)
+
+
+def main():
+    executable, title_bitmap = sys.argv[1], sys.argv[2]
+    shots = os.environ.get("PINTORA_SHOTS")
+    running, work = program.start(executable)
+    try:
+        window = program.wait_for_window("Pintora - (untitled)   100%")
+        time.sleep(1.5)
+        x, y, width, height = program.geometry(window)
+        drawing = Picture(title_bitmap)
+        shot = screenshot(os.path.join(shots or work, "colouring-0.png"))
+        top = find_picture(shot, drawing, x + 40, y, y + 80)
+        assert top is not None, "title drawing not found"
+        origin = (x + 40, top)
+        first, second = area(drawing, FIRST_LETTER), area(drawing, SECOND_LETTER)
+
+        # The first letter, with the colour selected at start: red.
+        program.click(origin[0] + FIRST_LETTER[0], origin[1] + FIRST_LETTER[1])
+        shot = settled(os.path.join(shots or work, "colouring-1.png"),
+                       lambda s: share(s, origin, first, RED) > 0.95)
+        assert share(shot, origin, first, RED) > 0.95, "the first letter did not turn red"
+
+        # Blue from the colour bar, then the second letter.
+        bar_row = y + height - 20
+        blue = next((c for c in range(x, x + width) if shot.pixel(c, bar_row) == BLUE), None)
+        assert blue is not None, "no blue button on the colour bar"
+        program.click(blue + 2, bar_row)
+        program.click(origin[0] + SECOND_LETTER[0], origin[1] + SECOND_LETTER[1])
+        shot = settled(os.path.join(shots or work, "colouring-2.png"),
+                       lambda s: share(s, origin, second, BLUE) > 0.95)
+        assert share(shot, origin, second, BLUE) > 0.95, "the second letter did not turn blue"
+        assert share(shot, origin, first, RED) > 0.95, "the first letter lost its colour"
+
+        # Zoom in: the title says 200 % and both fills are still there, twice as large.
+        program.key(window, "ctrl+i")
+        program.wait_for_window("Pintora - (untitled)   200%", seconds=10)
+        def visible(points):
+            return [(px, py) for px, py in points
+                    if origin[0] + 2 * px < x + width - 20 and origin[1] + 2 * py < y + height - 60]
+        shot = settled(os.path.join(shots or work, "colouring-3.png"),
+                       lambda s: share(s, origin, visible(second), BLUE, 2) > 0.95)
+        assert share(shot, origin, visible(first), RED, 2) > 0.95, "red lost at 200 %"
+        assert share(shot, origin, visible(second), BLUE, 2) > 0.95, "blue lost at 200 %"
+    finally:
+        code = program.stop(running)
+    assert code == 0, f"exit code {code}"
+    print("colouring: ok")
+
+
+if __name__ == "__main__":
+    main()
