@@ -102,6 +102,7 @@ int FillArea(int x, int y, COLORREF colour)
     if (area == -2 || (BeepOnWrong && (area == -1 || wrongNumber)))
         return 0; // refused: the cue is the area's number, or -2 / -1 itself
     if (area == -1 || wrongNumber) RewardBlocked = 1;
+    TakeUndoSnapshot(true);
 
     if (area >= 0) {
         MarkerTable[area].filled = 1;

@@ -27,7 +27,7 @@ extern AreaMarker* MarkerTable; // MaxMarkers records, in placing order
 extern std::int16_t MarkerCount;
 extern AreaMarker* FreeFillTable; // MaxFreeFills records, in filling order
 extern std::int16_t FreeFillCount;
-extern AreaMarker* UndoStore; // MaxUndoRecords records
+extern AreaMarker* UndoStore; // MaxUndoRecords records: saved markers, then saved free fills
 
 inline constexpr int PaletteSize = 16;
 extern COLORREF Palette[PaletteSize]; // the colours the child paints with
@@ -89,3 +89,9 @@ void LoadTitleDrawing();
 
 // The Clear command: removes every fill; in create mode every marker too.
 void ClearDrawing();
+
+// One level of undo: both tables, their counts and the zoom. A snapshot
+// enables Undo (and, with syncToolButtons, brings the tool bar in step); a
+// restore rebuilds the view from the saved state and disables Undo again.
+void TakeUndoSnapshot(bool syncToolButtons);
+void RestoreUndoSnapshot();
