@@ -65,7 +65,11 @@ void ExecuteCommand(WPARAM id, LPARAM lParam)
     switch (id) {
     case CMD_EXIT: SendMessage(MainWindow, WM_SYSCOMMAND, SC_CLOSE, 0); break;
     case CMD_CLEAR: ClearDrawing(); break;
-    case CMD_SHOW_COMPLETED: ReplayFills(ReplayComplete); break;
+    case CMD_UNDO: RestoreUndoSnapshot(); break;
+    case CMD_SHOW_COMPLETED:
+        TakeUndoSnapshot(true);
+        ReplayFills(ReplayComplete);
+        break;
     case CMD_CHANGE_COLOUR: ChangeColour(); break;
     case CMD_RESET_COLOURS: ResetColours(); break;
     case CMD_PENCIL_SWITCH:

@@ -46,12 +46,11 @@ TEST_F(InputTranslation, MouseMessagesCarryHeldButtonsAndKeys)
     log().clear();
     TestMouse(pane, WM_LBUTTONDOWN, 1, 2, MK_SHIFT);
     TestMouse(pane, WM_MOUSEMOVE, 3, 4, MK_CONTROL);
-    EXPECT_LT(GetKeyState(VK_LBUTTON), 0);
     TestMouse(pane, WM_RBUTTONDOWN, 3, 4);
     TestMouse(pane, WM_LBUTTONUP, 3, 4);
     TestMouse(pane, WM_RBUTTONUP, 3, 4);
-    EXPECT_EQ(GetKeyState(VK_LBUTTON), 0);
     pumpQueued();
+    EXPECT_EQ(GetKeyState(VK_LBUTTON), 0);
     const auto mouse
         = logged({WM_LBUTTONDOWN, WM_MOUSEMOVE, WM_RBUTTONDOWN, WM_LBUTTONUP, WM_RBUTTONUP});
     ASSERT_EQ(mouse.size(), 5u);
@@ -106,22 +105,42 @@ TEST_F(InputTranslation, KeysBecomeKeyOrSystemKeyMessages)
     for (const Case& c : cases) {
         log().clear();
         TestKey(top, c.key, true, c.keys, c.alt);
-        if (c.keys & MK_CONTROL) {
-            EXPECT_LT(GetKeyState(VK_CONTROL), 0);
-        }
-        EXPECT_LT(GetKeyState(c.key), 0);
         TestKey(top, c.key, false, c.keys, c.alt);
-        EXPECT_EQ(GetKeyState(c.key), 0);
         MSG msg;
         std::vector<MSG> got;
-        while (PeekMessage(&msg, nullptr, WM_KEYDOWN, WM_SYSKEYUP, PM_REMOVE))
-            got.push_back(msg); // not dispatched: Alt+F4 would close the window
+        // Not dispatched: Alt+F4 would close the window. The key state follows
+        // the message being handled.
+        while (PeekMessage(&msg, nullptr, WM_KEYDOWN, WM_SYSKEYUP, PM_REMOVE)) {
+            got.push_back(msg);
+            const bool down = msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN;
+            EXPECT_EQ(GetKeyState(c.key) < 0, down) << "key " << c.key;
+            if (c.keys & MK_CONTROL) {
+                EXPECT_LT(GetKeyState(VK_CONTROL), 0);
+            }
+        }
         ASSERT_EQ(got.size(), 2u) << "key " << c.key;
         EXPECT_EQ(got[0].message, c.down) << "key " << c.key;
         EXPECT_EQ(got[1].message, c.up) << "key " << c.key;
         EXPECT_EQ(got[0].wParam, WPARAM(c.key));
         EXPECT_EQ((got[0].lParam & KF_ALTDOWN_BIT) != 0, c.altBit) << "key " << c.key;
     }
+}
+
+// A key released before its message is handled still counts as down for that
+// message, so Ctrl+Backspace typed quickly is still Ctrl+Backspace.
+TEST_F(InputTranslation, KeyStateIsThatOfTheMessageBeingHandled)
+{
+    TestKey(top, VK_CONTROL, true);
+    TestKey(top, VK_BACK, true, MK_CONTROL);
+    TestKey(top, VK_BACK, false, MK_CONTROL);
+    TestKey(top, VK_CONTROL, false);
+    MSG msg;
+    std::vector<std::pair<WPARAM, bool>> controlHeld;
+    while (PeekMessage(&msg, nullptr, WM_KEYDOWN, WM_KEYUP, PM_REMOVE))
+        controlHeld.emplace_back(msg.wParam, GetKeyState(VK_CONTROL) < 0);
+    const std::vector<std::pair<WPARAM, bool>> expected
+        = {{VK_CONTROL, true}, {VK_BACK, true}, {VK_BACK, true}, {VK_CONTROL, false}};
+    EXPECT_EQ(controlHeld, expected);
 }
 
 TEST_F(InputTranslation, WithoutAFocusWindowKeysArriveAsSystemKeys)

@@ -14,6 +14,7 @@
 namespace {
 
 std::array<bool, 256> keysDown {};
+KeySnapshot messageKeys;
 HWND hoverWindow = nullptr;
 // The last press posted, so that Qt's double-click event that follows it can take its place.
 HWND pressWindow = nullptr;
@@ -209,13 +210,32 @@ void SetKeyDown(int virtualKey, bool down)
 void ClearKeyState()
 {
     keysDown.fill(false);
+    messageKeys.reset();
     hoverWindow = nullptr;
     pressWindow = nullptr;
     pressMessage = 0;
 }
 
+KeySnapshot AsyncKeyState()
+{
+    KeySnapshot keys;
+    for (std::size_t i = 0; i < keysDown.size(); ++i)
+        keys[i] = keysDown[i];
+    return keys;
+}
+
+void AdoptKeyState(const KeySnapshot& keys)
+{
+    messageKeys = keys;
+}
+
+bool IsAsyncKeyDown(int virtualKey)
+{
+    return virtualKey > 0 && virtualKey < 256 && keysDown[static_cast<std::size_t>(virtualKey)];
+}
+
 short GetKeyState(int virtualKey)
 {
     if (virtualKey <= 0 || virtualKey >= 256) return 0;
-    return keysDown[static_cast<std::size_t>(virtualKey)] ? static_cast<short>(0x8000) : 0;
+    return messageKeys[static_cast<std::size_t>(virtualKey)] ? static_cast<short>(0x8000) : 0;
 }

@@ -2,6 +2,8 @@
 
 // Qt input turned into the old platform's queued messages.
 
+#include <bitset>
+
 class QKeyEvent;
 class QMouseEvent;
 class QWheelEvent;
@@ -22,3 +24,11 @@ int VirtualKeyFromQtKey(int qtKey);
 int QtKeyFromVirtualKey(int virtualKey);
 void SetKeyDown(int virtualKey, bool down);
 void ClearKeyState();
+
+// Keys and buttons down, as Qt last reported them. GetKeyState answers with
+// the state as it was when the input message being handled was made, so a
+// key released meanwhile still counts as down for that message.
+using KeySnapshot = std::bitset<256>;
+KeySnapshot AsyncKeyState();
+void AdoptKeyState(const KeySnapshot& keys);
+bool IsAsyncKeyDown(int virtualKey);

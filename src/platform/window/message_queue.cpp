@@ -1,4 +1,5 @@
 #include "platform/window/message_queue.h"
+#include "platform/window/input_translation.h"
 
 #include "platform/outside.h"
 #include "platform/window/rect_math.h"
@@ -12,7 +13,26 @@
 
 namespace {
 
-std::deque<MSG> queue;
+// Input messages carry the key state of the moment they were made.
+struct QueuedMessage {
+    MSG msg;
+    bool input = false;
+    KeySnapshot keys;
+};
+std::deque<QueuedMessage> queue;
+
+bool isInput(UINT message)
+{
+    return (message >= WM_KEYDOWN && message <= WM_SYSCHAR)
+        || (message >= WM_MOUSEMOVE && message <= WM_RBUTTONDBLCLK);
+}
+
+QueuedMessage queued(MSG msg)
+{
+    QueuedMessage entry {msg, isInput(msg.message), {}};
+    if (entry.input) entry.keys = AsyncKeyState();
+    return entry;
+}
 bool quitPending = false;
 int quitCode = 0;
 
@@ -58,9 +78,12 @@ bool synthesisePaint(MSG* msg, HWND filter, UINT first, UINT last)
 bool takeMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remove)
 {
     for (auto it = queue.begin(); it != queue.end(); ++it) {
-        if (isWithin(it->hwnd, filter) && inRange(it->message, first, last)) {
-            *msg = *it;
-            if (remove) queue.erase(it);
+        if (isWithin(it->msg.hwnd, filter) && inRange(it->msg.message, first, last)) {
+            *msg = it->msg;
+            if (remove) {
+                if (it->input) AdoptKeyState(it->keys);
+                queue.erase(it);
+            }
             return true;
         }
     }
@@ -97,36 +120,47 @@ BOOL PeekMessage(MSG* msg, HWND window, UINT first, UINT last, UINT remove)
     return takeMessage(msg, window, first, last, removing) ? TRUE : FALSE;
 }
 
+BOOL WaitMessage()
+{
+    MSG waiting;
+    while (!takeMessage(&waiting, nullptr, 0, 0, false)) {
+        if (!QCoreApplication::instance()) return FALSE;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return TRUE;
+}
+
 BOOL PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (window && !LiveWindow(window)) return FALSE;
     // No wake-up is needed: posts come from Qt handlers, after which the wait returns.
-    queue.push_back(makeMessage(window, message, wParam, lParam));
+    queue.push_back(queued(makeMessage(window, message, wParam, lParam)));
     return TRUE;
 }
 
 void PostMessageFirst(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    queue.push_front(makeMessage(window, message, wParam, lParam));
+    queue.push_front(queued(makeMessage(window, message, wParam, lParam)));
 }
 
 bool ReplaceLastPosted(HWND window, UINT from, UINT to)
 {
-    if (queue.empty() || queue.back().hwnd != window || queue.back().message != from) return false;
-    queue.back().message = to;
+    if (queue.empty() || queue.back().msg.hwnd != window || queue.back().msg.message != from)
+        return false;
+    queue.back().msg.message = to;
     return true;
 }
 
 bool IsMessageQueued(HWND window, UINT message, WPARAM wParam)
 {
-    for (const MSG& m : queue)
-        if (m.hwnd == window && m.message == message && m.wParam == wParam) return true;
+    for (const QueuedMessage& m : queue)
+        if (m.msg.hwnd == window && m.msg.message == message && m.msg.wParam == wParam) return true;
     return false;
 }
 
 void RemoveQueuedMessages(HWND window)
 {
-    std::erase_if(queue, [window](const MSG& m) { return m.hwnd == window; });
+    std::erase_if(queue, [window](const QueuedMessage& m) { return m.msg.hwnd == window; });
 }
 
 void ClearMessageQueue()

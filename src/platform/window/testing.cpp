@@ -33,8 +33,8 @@ Qt::KeyboardModifiers modifiersOf(WPARAM keys, bool alt)
 Qt::MouseButtons buttonsHeld(WPARAM keys)
 {
     Qt::MouseButtons buttons;
-    if (GetKeyState(VK_LBUTTON) < 0 || (keys & MK_LBUTTON)) buttons |= Qt::LeftButton;
-    if (GetKeyState(VK_RBUTTON) < 0 || (keys & MK_RBUTTON)) buttons |= Qt::RightButton;
+    if (IsAsyncKeyDown(VK_LBUTTON) || (keys & MK_LBUTTON)) buttons |= Qt::LeftButton;
+    if (IsAsyncKeyDown(VK_RBUTTON) || (keys & MK_RBUTTON)) buttons |= Qt::RightButton;
     return buttons;
 }
 
