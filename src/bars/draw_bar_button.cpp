@@ -1,5 +1,6 @@
 #include "bars/bars.h"
 #include "bars/colour_face.h"
+#include "bars/tool_face.h"
 #include "document/document.h"
 
 namespace {
@@ -8,14 +9,21 @@ namespace {
 constexpr int FacePressed = 1;
 constexpr int FaceDisabled = 2;
 
+bool IsColourButton(int id)
+{
+    return id >= ColourButtonFirstId;
+}
+
 int FaceId(const DRAWITEMSTRUCT& item)
 {
     const int id = static_cast<int>(item.CtlID);
-    if (item.itemState & ODS_SELECTED) return id + FacePressed;
-    if (item.itemState & ODS_DISABLED) return id + FaceDisabled;
-    if (id >= ColourButtonFirstId && (id - ColourButtonFirstId) / 3 == CurrentColour)
-        return id + FacePressed;
-    return id;
+    const int face = IsColourButton(id) ? id : ToolFaceBase(id);
+    if (item.itemState & ODS_SELECTED) return face + FacePressed;
+    if (item.itemState & ODS_DISABLED) return face + FaceDisabled;
+    if (IsColourButton(id) && (id - ColourButtonFirstId) / 3 == CurrentColour)
+        return face + FacePressed;
+    if (!IsColourButton(id) && ToolOptionOn(face)) return face + FacePressed;
+    return face;
 }
 
 } // namespace
@@ -26,7 +34,8 @@ void DrawBarButton(HWND, const DRAWITEMSTRUCT* item)
     const int faceId = FaceId(*item);
     // Focus changes draw nothing: the bars never show a focus rectangle.
     if (!(item->itemAction & (ODA_DRAWENTIRE | ODA_SELECT))) return;
-    // Tool buttons get their pictures with the tool bar's own buttons.
-    if (static_cast<int>(item->CtlID) >= ColourButtonFirstId)
+    if (IsColourButton(static_cast<int>(item->CtlID)))
         DrawColourFace(item->hDC, item->rcItem, faceId);
+    else
+        DrawToolFace(item->hDC, item->rcItem, faceId);
 }

@@ -1,5 +1,7 @@
+#include "app/app.h"
 #include "bars/bar_borders.h"
 #include "bars/bars.h"
+#include "bars/tool_buttons.h"
 
 namespace {
 
@@ -16,13 +18,30 @@ void PaintToolBarBorder(HWND window)
     EndPaint(window, &paint);
 }
 
+// The buttons die with the bar; a table of dead handles could later name someone else's window.
+void ForgetToolButtons()
+{
+    for (HWND& button : ToolButtons)
+        button = nullptr;
+}
+
 } // namespace
 
 LRESULT ToolBarWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
+    case WM_CREATE:
+        CreateToolButtons(window);
+        // Undo, Clear and the zoom buttons start out as their menu items say.
+        SyncToolButtons();
+        return 0;
     case WM_PAINT: PaintToolBarBorder(window); return 0;
+    case WM_DRAWITEM:
+        DrawBarButton(window, reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+        return 0;
+    case WM_COMMAND: PostToolButtonCommand(wParam); return 0;
     case WM_CLOSE: DestroyWindow(window); return 0;
+    case WM_DESTROY: ForgetToolButtons(); return 0;
     default: return DefWindowProc(window, message, wParam, lParam);
     }
 }
