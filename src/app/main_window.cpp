@@ -3,6 +3,7 @@
 #include "canvas/canvas.h"
 #include "document/document.h"
 #include "resources/resource.h"
+#include "sound/sound.h"
 
 namespace {
 
@@ -12,10 +13,12 @@ void OnCreate(HWND window)
     HMENU menu = GetMenu(window);
     if (BeepOnWrong) CheckMenuItem(menu, CMD_BEEP_ON_WRONG, MF_BYCOMMAND | MF_CHECKED);
     if (CentreHotSpot) CheckMenuItem(menu, CMD_CENTRE_HOT_SPOT, MF_BYCOMMAND | MF_CHECKED);
+    PlayCue(CueWelcome);
 }
 
 void OnDestroy()
 {
+    PlayCue(CueFarewell);
     if (WorkDC) DeleteDC(WorkDC);
     WorkDC = nullptr;
     sndPlaySound(nullptr, 0);

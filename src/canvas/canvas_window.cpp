@@ -1,6 +1,7 @@
 #include "app/app.h"
 #include "canvas/canvas.h"
 #include "document/document.h"
+#include "sound/sound.h"
 
 #include <algorithm>
 
@@ -49,6 +50,10 @@ LRESULT CanvasWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_RBUTTONUP:
     case WM_RBUTTONDBLCLK:
         CanvasMouse(message, wParam, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+        return 0;
+    case WM_TIMER:
+        TimerFired = 1;
+        KillTimer(CanvasWindow, static_cast<UINT>(wParam));
         return 0;
     case WM_HSCROLL:
     case WM_VSCROLL:

@@ -1,6 +1,7 @@
 #include "app/app.h"
 #include "canvas/canvas.h"
 #include "document/document.h"
+#include "sound/sound.h"
 
 #include <algorithm>
 
@@ -99,8 +100,11 @@ int FillArea(int x, int y, COLORREF colour)
 
     const int area = ProbeArea(x, y);
     const bool wrongNumber = area >= 0 && MarkerTable[area].number != CurrentColour;
-    if (area == -2 || (BeepOnWrong && (area == -1 || wrongNumber)))
-        return 0; // refused: the cue is the area's number, or -2 / -1 itself
+    if (area == -2 || (BeepOnWrong && (area == -1 || wrongNumber))) {
+        // An outline and an area without a number have cues of their own.
+        PlayCue(area >= 0 ? MarkerTable[area].number : static_cast<std::int16_t>(area));
+        return 0;
+    }
     if (area == -1 || wrongNumber) RewardBlocked = 1;
     TakeUndoSnapshot(true);
 
@@ -125,9 +129,7 @@ int FillArea(int x, int y, COLORREF colour)
     RescaleView(RebuildOnly);
     Validated = 0;
     InvalidateRect(CanvasWindow, nullptr, FALSE);
-    if (RewardDue()) {
-        // The reward animation plays here.
-    }
+    if (RewardDue()) ShowReward();
     return 1;
 }
 

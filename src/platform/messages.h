@@ -162,3 +162,5 @@ struct MSG {
 // PeekMessage flags.
 inline constexpr UINT PM_NOREMOVE = 0x0000;
 inline constexpr UINT PM_REMOVE = 0x0001;
+// Accepted for the old platform's sake; there is no other task to yield to.
+inline constexpr UINT PM_NOYIELD = 0x0002;

@@ -151,6 +151,8 @@ HINSTANCE GetWindowInstance(HWND window);
 // The message queue.
 BOOL GetMessage(MSG* msg, HWND window, UINT first, UINT last);
 BOOL PeekMessage(MSG* msg, HWND window, UINT first, UINT last, UINT remove);
+// Sleeps until a message is waiting for any window (one already waiting returns at once).
+BOOL WaitMessage();
 BOOL PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT DispatchMessage(const MSG* msg);

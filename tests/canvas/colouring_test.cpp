@@ -198,13 +198,14 @@ TEST_F(ColouringTest, TheRightButtonErasesUnlessBeepOnWrongIsOn)
 
 TEST_F(ColouringTest, TheRewardIsDueOnlyForACorrectlyCompletedDrawing)
 {
+    SizeCanvas(300, 250); // a short ribbon ride
     BeepOnWrong = 1;
     for (int i = 0; i < MarkerCount; ++i) {
         EXPECT_FALSE(RewardDue());
         CurrentColour = MarkerTable[i].number;
         ClickPicture(MarkerTable[i].x, MarkerTable[i].y);
     }
-    EXPECT_TRUE(RewardDue());
+    EXPECT_EQ(RewardBlocked, 1) << "the reward has been shown, and only once";
 
     Command(CMD_CLEAR);
     BeepOnWrong = 0;

@@ -8,6 +8,7 @@
 #include <QColorDialog>
 #include <QCursor>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QMediaDevices>
@@ -15,10 +16,12 @@
 #include <QScreen>
 #include <QSoundEffect>
 #include <QTimer>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -55,6 +58,33 @@ int pixelHeightOf(const QFont& font)
     const QScreen* screen = QGuiApplication::primaryScreen();
     const double dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
     return static_cast<int>(std::lround(font.pointSizeF() * dpi / 72.0));
+}
+
+// The playing time of a PCM wave file; nothing when the file cannot be read as one.
+std::optional<int> waveMilliseconds(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QByteArray riff = file.read(12);
+    if (riff.size() != 12 || !riff.startsWith("RIFF") || riff.mid(8, 4) != "WAVE")
+        return std::nullopt;
+    quint32 bytesPerSecond = 0;
+    for (;;) {
+        const QByteArray header = file.read(8);
+        if (header.size() != 8) return std::nullopt;
+        const quint32 size = qFromLittleEndian<quint32>(header.constData() + 4);
+        const qint64 next = file.pos() + size + (size & 1);
+        if (header.startsWith("fmt ")) {
+            const QByteArray format = file.read(16);
+            if (format.size() != 16) return std::nullopt;
+            bytesPerSecond = qFromLittleEndian<quint32>(format.constData() + 8);
+        } else if (header.startsWith("data")) {
+            if (bytesPerSecond == 0) return std::nullopt;
+            const qint64 available = std::min<qint64>(size, file.size() - file.pos());
+            return static_cast<int>(std::min<qint64>(available * 1000 / bytesPerSecond, 600000));
+        }
+        if (!file.seek(next)) return std::nullopt;
+    }
 }
 
 QtWorld* activeQtWorld = nullptr;
@@ -98,17 +128,26 @@ void QtWorld::beep(UINT)
 
 bool QtWorld::playSound(const std::string& path, UINT flags)
 {
-    const QFileInfo file(QString::fromLocal8Bit(path.c_str()));
-    if (!file.isFile() || !file.isReadable() || QMediaDevices::audioOutputs().isEmpty())
-        return false;
+    // A new sound always cuts off the one playing, even when it cannot play itself.
     stopSound();
+    sound_.reset();
+    const QString file = QFileInfo(QString::fromLocal8Bit(path.c_str())).absoluteFilePath();
+    const std::optional<int> length = waveMilliseconds(file);
+    if (!length || QMediaDevices::audioOutputs().isEmpty()) {
+        if (!(flags & SND_NODEFAULT)) QApplication::beep();
+        return false;
+    }
     sound_ = std::make_unique<QSoundEffect>();
-    sound_->setSource(QUrl::fromLocalFile(file.absoluteFilePath()));
-    sound_->play();
-    if (flags & SND_ASYNC) return true;
-    // Synchronous: the call returns when the sound has ended (or failed to load).
-    QEventLoop wait;
     QSoundEffect* effect = sound_.get();
+    effect->setSource(QUrl::fromLocalFile(file));
+    if (flags & SND_ASYNC) {
+        effect->play();
+        return true;
+    }
+
+    // Synchronous: the call returns when the sound has ended, failed, or ran
+    // well past its length, so that a stuck audio device never holds the program.
+    QEventLoop wait;
     bool failed = false;
     QObject::connect(effect, &QSoundEffect::playingChanged, &wait, [&] {
         if (!effect->isPlaying()) wait.quit();
@@ -119,11 +158,11 @@ bool QtWorld::playSound(const std::string& path, UINT flags)
             wait.quit();
         }
     });
-    QTimer::singleShot(60000, &wait, &QEventLoop::quit);
-    if (effect->status() != QSoundEffect::Error)
-        wait.exec(QEventLoop::ExcludeUserInputEvents);
-    else
-        failed = true;
+    QTimer::singleShot(*length + 2000, &wait, &QEventLoop::quit);
+    effect->play();
+    const QSoundEffect::Status status = effect->status();
+    if (status == QSoundEffect::Error || status == QSoundEffect::Null) return false;
+    wait.exec(QEventLoop::ExcludeUserInputEvents);
     return !failed;
 }
 
