@@ -6,6 +6,7 @@
 #include "document/document.h"
 #include "graphics/raster.h"
 #include "platform/testing.h"
+#include "resources/resource.h"
 #include "sound/sound.h"
 
 #include <gtest/gtest.h>
@@ -115,11 +116,15 @@ TEST_F(RewardTest, TheRibbonCrossesTheCanvasWhileInputIsShutOutAndLeavesThePictu
 
     // Were input let through, the click and the space bar would each be
     // refused with a cue (an area without a number), or fill with the wrong colour.
+    // The menu bar is shut too: Clear would wipe the fills under the ribbon.
+    static bool menuOpened;
+    menuOpened = true;
     LookDuringRewardAfter(450, [] {
         TestMouse(CanvasWindow, WM_LBUTTONDOWN, 55, 55);
         TestMouse(CanvasWindow, WM_LBUTTONUP, 55, 55);
         TestKey(CanvasWindow, VK_SPACE, true);
         TestKey(CanvasWindow, VK_SPACE, false);
+        menuOpened = TestChooseMenu(MainWindow, CMD_CLEAR);
     });
     const auto wallStart = std::chrono::steady_clock::now();
     const std::clock_t cpuStart = std::clock();
@@ -130,6 +135,7 @@ TEST_F(RewardTest, TheRibbonCrossesTheCanvasWhileInputIsShutOutAndLeavesThePictu
 
     ASSERT_TRUE(during.ran);
     EXPECT_FALSE(during.mainEnabled);
+    EXPECT_FALSE(menuOpened);
     EXPECT_EQ(during.cursor, LoadCursor(nullptr, IDC_WAIT));
     EXPECT_GT(Count(during.canvas, gfx::rgb(255, 255, 0)), 500) << "the yellow rosette shows";
 

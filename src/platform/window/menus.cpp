@@ -287,6 +287,8 @@ QAction* FindMenuAction(HMENU menu, UINT command)
 
 bool ChooseMenuItemForTests(WindowState* window, UINT command)
 {
+    // A disabled window's menu bar cannot be opened by a person either.
+    if (!IsWindowEnabled(window)) return false;
     HMENU bar = GetMenu(window);
     std::vector<MenuRecord*> path;
     if (!isLive(bar) || !pathTo(bar, command, path)) return false;
