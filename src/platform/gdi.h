@@ -44,7 +44,7 @@ struct BITMAP {
     void* bmBits = nullptr;
 };
 HBITMAP CreateBitmapIndirect(const BITMAP* description);
-// For a bitmap fills a BITMAP and returns its size; for other objects returns 0.
+// For a bitmap fills a BITMAP, for a font its LOGFONT, and returns the size written; 0 otherwise.
 int GetObject(HGDIOBJ object, int size, void* out);
 // Rows padded to 16 bits, MSB first for monochrome (the CreateBitmap layout).
 LONG GetBitmapBits(HBITMAP bitmap, LONG count, void* bits);

@@ -175,6 +175,12 @@ BOOL DeleteObject(HGDIOBJ handle)
 
 int GetObject(HGDIOBJ handle, int size, void* out)
 {
+    if (const GdiObject* font = LiveGdiObject(handle, GdiKind::Font)) {
+        if (!out) return static_cast<int>(sizeof(LOGFONT));
+        if (size < static_cast<int>(sizeof(LOGFONT))) return 0;
+        *static_cast<LOGFONT*>(out) = font->logFont;
+        return static_cast<int>(sizeof(LOGFONT));
+    }
     const GdiObject* object = LiveGdiObject(handle, GdiKind::Bitmap);
     if (!object) return 0;
     if (!out) return static_cast<int>(sizeof(BITMAP));
