@@ -2,6 +2,8 @@
 
 #include "graphics/mono_bits.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <vector>
 
 // Scanline seed fill with an explicit stack of row segments. A segment asks
@@ -13,6 +15,16 @@
 namespace gfx {
 namespace {
 
+// A hint that memory will be read soon; it changes no result.
+inline void prefetch(const void* address)
+{
+#if defined(__GNUC__) || defined(__clang__)
+    __builtin_prefetch(address);
+#else
+    (void)address;
+#endif
+}
+
 struct Segment {
     int y, x1, x2, dy;
 };
@@ -22,16 +34,24 @@ struct Segment {
 struct ColourRows {
     using Row = Colour*;
     Colour surface, brush;
+    Row first; // row 0
+    std::ptrdiff_t step; // from one row to the next
 
-    Row row(Image& image, int y) const { return image.colourRow(y); }
+    Row row(int y) const { return first + y * step; }
     bool isSurface(Row row, int x) const { return row[x] == surface; }
+    const void* address(Row row, int x) const { return row + x; }
 
     // Fills the run starting at x rightwards; returns the first x past it.
-    // Short runs (narrow corridors) stay scalar and touch no extra cache
-    // line; from the first multiple of eight on, whole aligned blocks are
-    // tested with one branch so long runs move at memory speed.
+    // The first sixteen pixels are tested one by one, so short runs (narrow
+    // corridors) never pay for a block test that would fail; past them,
+    // from the first multiple of eight on, whole aligned blocks are tested
+    // with one branch so long runs move at memory speed.
     int fillRight(Row row, int x, int width) const
     {
+        const int shortEnd = std::min(width, x + 16);
+        while (x < shortEnd && row[x] == surface)
+            row[x++] = brush;
+        if (x < shortEnd) return x;
         while (x < width && row[x] == surface) {
             row[x++] = brush;
             if ((x & 7) != 0) continue;
@@ -51,6 +71,10 @@ struct ColourRows {
     // Fills the run ending just before x leftwards; returns its first x.
     int fillLeft(Row row, int x) const
     {
+        const int shortStart = std::max(0, x - 16);
+        while (x > shortStart && row[x - 1] == surface)
+            row[--x] = brush;
+        if (x > shortStart) return x;
         while (x > 0 && row[x - 1] == surface) {
             row[--x] = brush;
             if ((x & 7) != 0) continue;
@@ -79,9 +103,12 @@ struct ColourRows {
 struct MonoRows {
     using Row = std::uint8_t*;
     bool surface, brush;
+    Row first;
+    std::ptrdiff_t step;
 
-    Row row(Image& image, int y) const { return image.row(y); }
+    Row row(int y) const { return first + y * step; }
     bool isSurface(Row row, int x) const { return mono::bit(row, x) == surface; }
+    const void* address(Row row, int x) const { return row + (x >> 3); }
 
     int fillRight(Row row, int x, int width) const
     {
@@ -109,32 +136,48 @@ struct MonoRows {
     }
 };
 
-template<typename Rows> long fillFromSeed(Image& image, int seedX, int seedY, const Rows& rows)
+// Rows is taken by value and the stack is kept in local pointers: pixel
+// stores could otherwise alias the colours and the stack top, and the
+// compiler would reload them around every pixel.
+template<typename Rows> long fillFromSeed(int width, int height, int seedX, int seedY, Rows rows)
 {
-    const int width = image.width();
-    const int height = image.height();
-    std::vector<Segment> stack;
-    stack.reserve(64);
+    std::vector<Segment> storage(256);
+    Segment* top = storage.data();
+    Segment* roomEnd = storage.data() + storage.size();
     // A segment is only stacked once its row is seen to hold surface in
     // its range, and it starts there; in narrow passages most neighbour
     // ranges hold none, and looking now, while the row is usually still
     // in cache, is cheaper than stacking them.
-    auto pushRow = [&](int y, int x1, int x2, int dy) {
-        if (y < 0 || y >= height) return;
-        const int x = rows.nextSurface(rows.row(image, y), x1, x2);
-        if (x <= x2) stack.push_back({y, x, x2, dy});
+    auto push = [&](int y, int x1, int x2, int dy) {
+        const int x = rows.nextSurface(rows.row(y), x1, x2);
+        if (x <= x2) *top++ = {y, x, x2, dy};
     };
-    auto seedRow = rows.row(image, seedY);
+    auto pushAhead = [&](int y, int x1, int x2, int dy) {
+        if (y >= 0 && y < height) push(y, x1, x2, dy);
+    };
+    // One run stacks at most three segments; the room is made before it.
+    auto makeRoomForRun = [&] {
+        if (roomEnd - top >= 3) return;
+        const auto used = top - storage.data();
+        storage.resize(storage.size() * 2);
+        top = storage.data() + used;
+        roomEnd = storage.data() + storage.size();
+    };
+    auto seedRow = rows.row(seedY);
     const int seedLeft = rows.fillLeft(seedRow, seedX);
     const int seedEnd = rows.fillRight(seedRow, seedX, width);
     long changed = seedEnd - seedLeft;
-    pushRow(seedY + 1, seedLeft, seedEnd - 1, 1);
-    pushRow(seedY - 1, seedLeft, seedEnd - 1, -1);
+    pushAhead(seedY + 1, seedLeft, seedEnd - 1, 1);
+    pushAhead(seedY - 1, seedLeft, seedEnd - 1, -1);
 
-    while (!stack.empty()) {
-        const Segment s = stack.back();
-        stack.pop_back();
-        auto row = rows.row(image, s.y);
+    while (top != storage.data()) {
+        const Segment s = *--top;
+        auto row = rows.row(s.y);
+        // Most misses are on rows not yet visited. The row this run scans
+        // next is needed at once, too late to fetch early; the one after it,
+        // where a corridor usually goes on near the same x, is asked for now.
+        const int twoAhead = s.y + 2 * s.dy;
+        if (twoAhead >= 0 && twoAhead < height) prefetch(rows.address(rows.row(twoAhead), s.x1));
         int x = s.x1;
         int left;
         if (rows.isSurface(row, x)) {
@@ -147,10 +190,13 @@ template<typename Rows> long fillFromSeed(Image& image, int seedX, int seedY, co
         for (;;) {
             const int end = rows.fillRight(row, x, width);
             changed += end - left;
-            pushRow(s.y + s.dy, left, end - 1, s.dy);
-            if (left < s.x1) pushRow(s.y - s.dy, left, s.x1 - 1, -s.dy);
+            makeRoomForRun();
+            pushAhead(s.y + s.dy, left, end - 1, s.dy);
+            // The parent row needs a second look only where the run leaks
+            // past the parent's range.
+            if (left < s.x1) push(s.y - s.dy, left, s.x1 - 1, -s.dy);
             if (end - 1 > s.x2) {
-                pushRow(s.y - s.dy, s.x2 + 1, end - 1, -s.dy);
+                push(s.y - s.dy, s.x2 + 1, end - 1, -s.dy);
                 break;
             }
             x = rows.nextSurface(row, end + 1, s.x2);
@@ -167,13 +213,15 @@ long floodFillSurface(Image& image, int x, int y, Colour surface, Colour brush)
 {
     if (!image.bounds().contains(x, y)) return 0;
     if (image.isMono()) {
-        const MonoRows rows {monoBitOf(surface), monoBitOf(brush)};
-        if (rows.surface == rows.brush || !rows.isSurface(image.row(y), x)) return 0;
-        return fillFromSeed(image, x, y, rows);
+        const MonoRows rows {monoBitOf(surface), monoBitOf(brush), image.row(0),
+            static_cast<std::ptrdiff_t>(image.stride())};
+        if (rows.surface == rows.brush || !rows.isSurface(rows.row(y), x)) return 0;
+        return fillFromSeed(image.width(), image.height(), x, y, rows);
     }
-    const ColourRows rows {surface, brush};
-    if (surface == brush || !rows.isSurface(image.colourRow(y), x)) return 0;
-    return fillFromSeed(image, x, y, rows);
+    const ColourRows rows {surface, brush, image.colourRow(0),
+        static_cast<std::ptrdiff_t>(image.stride() / sizeof(Colour))};
+    if (surface == brush || !rows.isSurface(rows.row(y), x)) return 0;
+    return fillFromSeed(image.width(), image.height(), x, y, rows);
 }
 
 } // namespace gfx
