@@ -1,6 +1,9 @@
 """Screenshots and pictures for the end-to-end tests, read through ImageMagick."""
 
 import subprocess
+import time
+
+WHITE = (255, 255, 255)
 
 
 class Picture:
@@ -47,3 +50,34 @@ def find_picture(screen, picture, x, y_from, y_to, samples=600, agreement=0.9):
         if same > best:
             best, best_row = same, y
     return best_row if best >= agreement * len(points) else None
+
+
+def area(picture, seed):
+    """The 4-connected white area around seed in the clean picture."""
+    todo, seen = [seed], {seed}
+    while todo:
+        x, y = todo.pop()
+        for n in ((x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)):
+            if n not in seen and 0 <= n[0] < picture.width and 0 <= n[1] < picture.height \
+                    and picture.pixel(*n) == WHITE:
+                seen.add(n)
+                todo.append(n)
+    return seen
+
+
+def share(shot, origin, points, colour, scale=1):
+    """The share of the area's points shown in colour (labels hide a few)."""
+    ox, oy = origin
+    hits = sum(shot.pixel(ox + scale * px, oy + scale * py) == colour for px, py in points)
+    return hits / len(points)
+
+
+def settled(path, check, seconds=5):
+    """A screenshot once check(shot) holds, or the last one taken: painting
+    reaches the X server a moment after the click."""
+    deadline = time.time() + seconds
+    while True:
+        shot = screenshot(path)
+        if check(shot) or time.time() > deadline:
+            return shot
+        time.sleep(0.3)

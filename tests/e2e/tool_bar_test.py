@@ -7,8 +7,8 @@ import sys
 import time
 
 import program
-from screen import Picture, find_picture, screenshot
-from colouring_test import FIRST_LETTER, RED, WHITE, area, settled, share
+from screen import Picture, area, find_picture, screenshot, settled, share
+from colouring_test import FIRST_LETTER, RED, WHITE
 
 FACES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "resources",
                      "bitmaps")
