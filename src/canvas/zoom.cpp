@@ -96,6 +96,35 @@ void FallBackToFullSize(int fullWidth, int fullHeight)
     InvalidateRect(CanvasWindow, nullptr, TRUE);
 }
 
+// Replaces the 100 % DisplayBitmap in WorkDC by its stretch to the zoom; below
+// 100 % the full-size picture is kept beside it. False when memory runs out.
+bool StretchToZoom(int zoom, const BITMAP& full, int width, int height)
+{
+    HDC scaledDC = CreateCompatibleDC(WorkDC);
+    HBITMAP scaled = FitsPictureSize(width) && FitsPictureSize(height)
+        ? CreateCompatibleBitmap(WorkDC, width, height)
+        : nullptr;
+    if (!scaledDC || !scaled) {
+        if (scaled) DeleteObject(scaled);
+        if (scaledDC) DeleteDC(scaledDC);
+        return false;
+    }
+
+    // The default black-on-white mode ANDs the pixels it drops, so one-pixel
+    // outlines survive shrinking.
+    SelectObject(scaledDC, scaled);
+    StretchBlt(scaledDC, 0, 0, width, height, WorkDC, 0, 0, full.bmWidth, full.bmHeight, SRCCOPY);
+    DeleteDC(scaledDC);
+    HBITMAP fullSize = DisplayBitmap;
+    SelectObject(WorkDC, scaled);
+    if (zoom < 100)
+        FullSizeBitmap = fullSize;
+    else
+        DeleteObject(fullSize);
+    DisplayBitmap = scaled;
+    return true;
+}
+
 } // namespace
 
 int RescaleView(int request)
@@ -117,31 +146,12 @@ int RescaleView(int request)
     const int height = MulDiv(full.bmHeight, zoom, 100);
     PictureWidth = static_cast<std::int16_t>(width);
     PictureHeight = static_cast<std::int16_t>(height);
-
-    HDC scaledDC = CreateCompatibleDC(WorkDC);
-    HBITMAP scaled = FitsPictureSize(width) && FitsPictureSize(height)
-        ? CreateCompatibleBitmap(WorkDC, width, height)
-        : nullptr;
-    if (!scaledDC || !scaled) {
-        if (scaled) DeleteObject(scaled);
-        if (scaledDC) DeleteDC(scaledDC);
+    // At 100 % the rebuilt picture is already the one to show: no second copy.
+    if (zoom != 100 && !StretchToZoom(zoom, full, width, height)) {
         FallBackToFullSize(full.bmWidth, full.bmHeight);
         SetCursor(previousCursor);
         return 0;
     }
-
-    // The default black-on-white mode ANDs the pixels it drops, so one-pixel
-    // outlines survive shrinking.
-    SelectObject(scaledDC, scaled);
-    StretchBlt(scaledDC, 0, 0, width, height, WorkDC, 0, 0, full.bmWidth, full.bmHeight, SRCCOPY);
-    DeleteDC(scaledDC);
-    HBITMAP fullSize = DisplayBitmap;
-    SelectObject(WorkDC, scaled);
-    if (zoom < 100)
-        FullSizeBitmap = fullSize;
-    else
-        DeleteObject(fullSize);
-    DisplayBitmap = scaled;
     ZoomPercent = static_cast<std::int16_t>(zoom);
 
     if (zoom != oldZoom || request == RebuildAndRefresh) RefreshForZoom();
