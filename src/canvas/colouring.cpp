@@ -79,12 +79,7 @@ int ProbeArea(int x, int y)
     const int found = FirstMarkerReachedBy(point, surface, probe);
     if (!scratch) {
         // Without memory for a copy the probe is undone in place.
-        HBRUSH brush = CreateSolidBrush(surface);
-        SelectObject(WorkDC, brush);
-        ExtFloodFill(
-            WorkDC, point.x, point.y, GetPixel(WorkDC, point.x, point.y), FLOODFILLSURFACE);
-        SelectObject(WorkDC, GetStockObject(WHITE_BRUSH));
-        DeleteObject(brush);
+        FloodAt(point.x, point.y, surface);
     }
     SelectObject(WorkDC, DisplayBitmap);
     if (scratch) DeleteObject(scratch);
