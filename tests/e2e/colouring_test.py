@@ -2,9 +2,7 @@
 """Colours the title drawing with the mouse as a child would, picks another
 colour from the colour bar, zooms in with Ctrl+I and checks the screen."""
 
-import os
 import sys
-import time
 
 import program
 from screen import Picture, area, find_picture, screenshot, settled, share
@@ -18,14 +16,11 @@ SECOND_LETTER = (155, 66)  # marker 2, in the A
 
 def main():
     executable, title_bitmap = sys.argv[1], sys.argv[2]
-    shots = os.environ.get("PINTORA_SHOTS")
     running, work = program.start(executable)
     try:
-        window = program.wait_for_window("Pintora - (untitled)   100%")
-        time.sleep(1.5)
-        x, y, width, height = program.geometry(window)
+        window, (x, y, width, height) = program.first_window()
         drawing = Picture(title_bitmap)
-        shot = screenshot(os.path.join(shots or work, "colouring-0.png"))
+        shot = screenshot(program.shot_path(work, "colouring-0.png"))
         top = find_picture(shot, drawing, x + 40, y, y + 80)
         assert top is not None, "title drawing not found"
         origin = (x + 40, top)
@@ -33,7 +28,7 @@ def main():
 
         # The first letter, with the colour selected at start: red.
         program.click(origin[0] + FIRST_LETTER[0], origin[1] + FIRST_LETTER[1])
-        shot = settled(os.path.join(shots or work, "colouring-1.png"),
+        shot = settled(program.shot_path(work, "colouring-1.png"),
                        lambda s: share(s, origin, first, RED) > 0.95)
         assert share(shot, origin, first, RED) > 0.95, "the first letter did not turn red"
 
@@ -43,7 +38,7 @@ def main():
         assert blue is not None, "no blue button on the colour bar"
         program.click(blue + 2, bar_row)
         program.click(origin[0] + SECOND_LETTER[0], origin[1] + SECOND_LETTER[1])
-        shot = settled(os.path.join(shots or work, "colouring-2.png"),
+        shot = settled(program.shot_path(work, "colouring-2.png"),
                        lambda s: share(s, origin, second, BLUE) > 0.95)
         assert share(shot, origin, second, BLUE) > 0.95, "the second letter did not turn blue"
         assert share(shot, origin, first, RED) > 0.95, "the first letter lost its colour"
@@ -54,7 +49,7 @@ def main():
         def visible(points):
             return [(px, py) for px, py in points
                     if origin[0] + 2 * px < x + width - 20 and origin[1] + 2 * py < y + height - 60]
-        shot = settled(os.path.join(shots or work, "colouring-3.png"),
+        shot = settled(program.shot_path(work, "colouring-3.png"),
                        lambda s: share(s, origin, visible(second), BLUE, 2) > 0.95)
         assert share(shot, origin, visible(first), RED, 2) > 0.95, "red lost at 200 %"
         assert share(shot, origin, visible(second), BLUE, 2) > 0.95, "blue lost at 200 %"

@@ -4,12 +4,10 @@ would, closes it and checks how it ended."""
 
 import os
 import sys
-import time
 
 import program
 from screen import Picture, find_picture, screenshot
 
-TITLE = "Pintora - (untitled)   100%"
 BLACK = (0, 0, 0)
 
 
@@ -17,10 +15,8 @@ def main():
     executable, title_bitmap = sys.argv[1], sys.argv[2]
     running, work = program.start(executable)
     try:
-        window = program.wait_for_window(TITLE)
-        time.sleep(1.5)  # let the first paint reach the screen
-        x, y, width, height = program.geometry(window)
-        shot = screenshot(os.path.join(os.environ.get("PINTORA_SHOTS", work), "first-window.png"))
+        _, (x, y, width, height) = program.first_window()
+        shot = screenshot(program.shot_path(work, "first-window.png"))
         drawing = Picture(title_bitmap)
 
         # The title drawing sits at the canvas's top-left corner, right of the

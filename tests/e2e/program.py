@@ -53,3 +53,16 @@ def key(window, keys):
     subprocess.run(["xdotool", "windowfocus", "--sync", window], check=False)
     subprocess.run(["xdotool", "key", "--clearmodifiers", keys], check=True)
     time.sleep(0.5)
+
+
+def first_window(seconds=20):
+    """The program's window once it has shown the title drawing: its id and
+    geometry (x, y, width, height)."""
+    window = wait_for_window("Pintora - (untitled)   100%", seconds)
+    time.sleep(1.5)  # let the first paint reach the screen
+    return window, geometry(window)
+
+
+def shot_path(work, name):
+    """Where a screenshot goes: PINTORA_SHOTS when set (to look at them), else the work folder."""
+    return os.path.join(os.environ.get("PINTORA_SHOTS") or work, name)

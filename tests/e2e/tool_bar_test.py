@@ -4,7 +4,6 @@ would, and checks that every tool button shows its picture on screen."""
 
 import os
 import sys
-import time
 
 import program
 from screen import Picture, area, find_picture, screenshot, settled, share
@@ -50,13 +49,10 @@ def find_bar(shot, x, y):
 
 def main():
     executable, title_bitmap = sys.argv[1], sys.argv[2]
-    shots = os.environ.get("PINTORA_SHOTS")
     running, work = program.start(executable)
     try:
-        window = program.wait_for_window("Pintora - (untitled)   100%")
-        time.sleep(1.5)
-        x, y, _, _ = program.geometry(window)
-        shot = screenshot(os.path.join(shots or work, "tool-bar-0.png"))
+        window, (x, y, _, _) = program.first_window()
+        shot = screenshot(program.shot_path(work, "tool-bar-0.png"))
         bar = find_bar(shot, x, y)
         assert not wrong_buttons(shot, bar, START_FACES), wrong_buttons(shot, bar, START_FACES)
 
@@ -70,7 +66,7 @@ def main():
         program.click(origin[0] + FIRST_LETTER[0], origin[1] + FIRST_LETTER[1])
         filled = START_FACES.copy()
         filled[UNDO] = 1103
-        shot = settled(os.path.join(shots or work, "tool-bar-1.png"),
+        shot = settled(program.shot_path(work, "tool-bar-1.png"),
                        lambda s: share(s, origin, letter, RED) > 0.95
                        and not wrong_buttons(s, bar, filled))
         assert share(shot, origin, letter, RED) > 0.95, "the letter did not turn red"
@@ -78,7 +74,7 @@ def main():
 
         # Undo from the tool bar: the letter is white again and Undo grey.
         program.click(bar[0] + 5 + 16, bar[1] + BUTTON_TOPS[UNDO] + 16)
-        shot = settled(os.path.join(shots or work, "tool-bar-2.png"),
+        shot = settled(program.shot_path(work, "tool-bar-2.png"),
                        lambda s: share(s, origin, letter, WHITE) > 0.95
                        and not wrong_buttons(s, bar, START_FACES))
         assert share(shot, origin, letter, WHITE) > 0.95, "Undo did not take the colour back"
