@@ -24,8 +24,6 @@ void ResetColours()
 {
     for (int c = 0; c < PaletteSize; ++c)
         Palette[c] = DefaultPalette[c];
+    // The bar does not clip its children, so its buttons are repainted with it.
     InvalidateRect(ColourBarWindow, nullptr, FALSE);
-    // The buttons are windows of their own; make sure each shows its colour again.
-    for (int c = 0; c < PaletteSize; ++c)
-        InvalidateButton(ColourButtonFirstId + 3 * c);
 }

@@ -40,6 +40,30 @@ TEST_F(Painting, UpdateRegionIsTheBoundingRectangleOfWhatWasInvalidated)
     EXPECT_FALSE(GetUpdateRect(canvas, &update, FALSE)) << "clipped to the client area";
 }
 
+// A parent that does not clip its children paints under them, so invalidating
+// it invalidates the children it covers, in their own coordinates.
+TEST_F(Painting, InvalidatingAParentReachesTheChildrenItDoesNotClip)
+{
+    for (DWORD parentStyle : {WS_CHILD | WS_VISIBLE, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN}) {
+        HWND bar = makeChild("frame", GetParent(canvas), 0, 100, 200, 40, parentStyle);
+        HWND button = makeChild("canvas", bar, 50, 5, 30, 30);
+        HWND beside = makeChild("canvas", bar, 150, 5, 30, 30);
+        pumpQueued();
+        const RECT left {0, 0, 60, 40};
+        InvalidateRect(bar, &left, FALSE);
+        RECT update;
+        const bool clips = (parentStyle & WS_CLIPCHILDREN) != 0;
+        EXPECT_EQ(GetUpdateRect(button, &update, FALSE) != 0, !clips);
+        if (!clips) {
+            EXPECT_EQ(update.left, 0);
+            EXPECT_EQ(update.right, 10);
+            EXPECT_EQ(update.bottom, 30);
+        }
+        EXPECT_FALSE(GetUpdateRect(beside, &update, FALSE)) << "outside the invalid part";
+        DestroyWindow(bar);
+    }
+}
+
 TEST_F(Painting, BeginPaintClipsToTheUpdateAndValidates)
 {
     RECT part {4, 4, 8, 8};

@@ -5,6 +5,8 @@
 #include "platform/window/rect_math.h"
 #include "platform/window/window_state.h"
 
+#include <QWidget>
+
 #include <algorithm>
 
 namespace {
@@ -56,6 +58,17 @@ BOOL InvalidateRect(HWND handle, const RECT* rect, BOOL erase)
     if (IsEmptyRect(area)) return TRUE;
     window->update = UnionRects(window->update, area);
     if (erase) window->updateErase = true;
+    // A window that does not clip its children paints under them, so the
+    // children it covers are invalid too (as on the old platform).
+    if (!(window->style & WS_CLIPCHILDREN)) {
+        for (WindowState* child : window->children) {
+            if (!LiveWindow(child) || !child->visible || !child->frame) continue;
+            const QRect place = child->frame->geometry();
+            const RECT inChild = OffsetRectBy(area, -place.x(), -place.y());
+            if (!IsEmptyRect(IntersectRects(inChild, clientRect(child))))
+                InvalidateRect(child, &inChild, erase);
+        }
+    }
     return TRUE;
 }
 
