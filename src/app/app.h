@@ -1,20 +1,10 @@
 #pragma once
 
+#include "app/menu_state.h"
+#include "document/handles.h"
 #include "platform/win16.h"
 
 // The program's shell: start-up, the main window and its message loop.
-
-extern HINSTANCE AppInstance;
-extern HWND MainWindow;
-extern HWND ToolBarWindow;
-extern HWND ColourBarWindow;
-extern HWND CanvasWindow;
-extern HACCEL AccelTable;
-// The canvas window's rectangle in the main window's client area, scroll bars included.
-extern RECT CanvasRect;
-
-inline constexpr int ToolBarWidth = 40;
-inline constexpr int ColourBarHeight = 40;
 
 // Window class names.
 inline constexpr const char* MainClassName = "Pintora";
@@ -49,10 +39,6 @@ void HandleDroppedFiles(HDROP drop);
 // high word of 1 in lParam marks accelerators and tool-bar buttons, which are
 // dropped while their menu item is grayed.
 void ExecuteCommand(WPARAM id, LPARAM lParam);
-// Enables and grays the items of menu (a pop-up or the menu bar) from the program state.
-void UpdateMenuState(HMENU menu);
-// Brings the menu bar and the Undo, Clear, Zoom In and Zoom Out buttons in step.
-void SyncToolButtons();
 // The Font command: a new label font from the font dialog.
 void ChooseLabelFont();
 // Whether the clipboard holds a picture that Paste can take.

@@ -4,14 +4,6 @@
 #include "document/document.h"
 #include "resources/resource.h"
 
-HINSTANCE AppInstance = nullptr;
-HWND MainWindow = nullptr;
-HWND ToolBarWindow = nullptr;
-HWND ColourBarWindow = nullptr;
-HWND CanvasWindow = nullptr;
-HACCEL AccelTable = nullptr;
-RECT CanvasRect = {};
-
 namespace {
 
 constexpr const char* InitialTitle = "Pintora - (untitled)   100%";

@@ -1,7 +1,7 @@
-#include "app/app.h"
 #include "bars/bar_borders.h"
 #include "bars/bars.h"
 #include "document/document.h"
+#include "document/handles.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "app/app.h"
 #include "bars/bars.h"
+#include "document/handles.h"
 
 namespace {
 

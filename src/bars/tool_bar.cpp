@@ -1,7 +1,8 @@
-#include "app/app.h"
+#include "app/menu_state.h"
 #include "bars/bar_borders.h"
 #include "bars/bars.h"
 #include "bars/tool_buttons.h"
+#include "document/handles.h"
 
 namespace {
 

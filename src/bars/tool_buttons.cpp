@@ -1,7 +1,7 @@
 #include "bars/tool_buttons.h"
 
-#include "app/app.h"
 #include "document/document.h"
+#include "document/handles.h"
 #include "resources/resource.h"
 
 const int ToolButtonCommands[ToolButtonCount]

@@ -1,8 +1,8 @@
 #include "bars/tool_face.h"
 
-#include "app/app.h"
 #include "bars/bars.h"
 #include "document/document.h"
+#include "document/handles.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "app/app.h"
 #include "canvas/canvas.h"
 #include "canvas/input_state.h"
+#include "document/handles.h"
 #include "resources/resource.h"
 
 #include <algorithm>

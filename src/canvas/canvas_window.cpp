@@ -1,6 +1,6 @@
-#include "app/app.h"
 #include "canvas/canvas.h"
 #include "document/document.h"
+#include "document/handles.h"
 #include "sound/sound.h"
 
 #include <algorithm>

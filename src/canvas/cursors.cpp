@@ -1,7 +1,7 @@
-#include "app/app.h"
 #include "canvas/canvas.h"
 #include "canvas/input_state.h"
 #include "document/document.h"
+#include "document/handles.h"
 #include "resources/resource.h"
 
 HCURSOR PlayCursor = nullptr;

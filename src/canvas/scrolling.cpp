@@ -1,5 +1,5 @@
-#include "app/app.h"
 #include "canvas/canvas.h"
+#include "document/handles.h"
 
 #include <algorithm>
 

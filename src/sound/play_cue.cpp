@@ -1,6 +1,6 @@
 #include "sound/sound.h"
 
-#include "app/app.h"
+#include "document/handles.h"
 #include "resources/resource.h"
 
 #include <string>

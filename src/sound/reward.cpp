@@ -1,7 +1,7 @@
 #include "sound/sound.h"
 
-#include "app/app.h"
 #include "document/document.h"
+#include "document/handles.h"
 #include "resources/resource.h"
 
 namespace {
