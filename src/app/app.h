@@ -26,7 +26,8 @@ void ProcessMessage(const MSG& msg);
 // What start-up frees after the loop has ended.
 void EndProgram();
 
-// The two options kept in the profile.
+// The two options kept in the profile, a file of this name in the user's config folder.
+inline constexpr const char* ProfileFileName = "pintora.ini";
 void LoadSettings();
 void SaveSettings();
 // A profile value as the option it stands for: decimal in 16-bit arithmetic, nonzero is on.

@@ -64,6 +64,7 @@ int InitApplication()
 bool StartProgram(HINSTANCE instance, HINSTANCE previous, int showCommand)
 {
     RegisterProgramResources();
+    SetProfileFile(ProfileFileName);
     if (!previous && !RegisterClasses(instance)) return false;
     AppInstance = instance;
     if (!InitApplication()) return false;

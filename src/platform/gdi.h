@@ -26,9 +26,6 @@ BOOL DeleteDC(HDC dc);
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ object);
 // An object still selected in a context is not deleted (FALSE): deselect it first.
 BOOL DeleteObject(HGDIOBJ object);
-// Number of live created objects and device contexts, window contexts from
-// BeginPaint/GetDC included until they are released: lets tests see leaks.
-int LiveGdiObjectCount();
 
 // Bitmaps. A bitmap compatible with a memory context that still holds its
 // initial 1 x 1 monochrome bitmap is monochrome, as the old platform had it.

@@ -3,8 +3,6 @@
 #include "platform/window/window_state.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QIcon>
 #include <QSessionManager>
 
 namespace {
@@ -29,8 +27,6 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pintora"));
     app.setQuitOnLastWindowClosed(false);
-    if (QFile::exists(QStringLiteral(":/icons/3000.png")))
-        QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/3000.png")));
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, askWindowsToEndSession);
     CloseWindowsOnTermination();
     static InstanceRecord instance;

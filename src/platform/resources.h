@@ -27,13 +27,16 @@ int LoadString(HINSTANCE instance, UINT id, char* buffer, int size);
 // The path of the running executable; returns its length.
 int GetModuleFileName(HINSTANCE instance, char* buffer, int size);
 
-// The profile: an INI file (pintora.ini) in the user's XDG config folder.
-int GetProfileString(const char* section, const char* key, const char* fallback, char* buffer,
-    int size);
+// The profile: an INI file in the user's XDG config folder, named by the program
+// before its first use; until then reads give the fallback and writes fail.
+void SetProfileFile(const char* name);
+int GetProfileString(
+    const char* section, const char* key, const char* fallback, char* buffer, int size);
 BOOL WriteProfileString(const char* section, const char* key, const char* value);
 
 // Dropped files.
 void DragAcceptFiles(HWND window, BOOL accept);
-// index 0xFFFF gives the count; otherwise copies the path (at most size - 1 chars) and returns its length.
+// index 0xFFFF gives the count; otherwise copies the path (at most size - 1 chars) and returns its
+// length.
 UINT DragQueryFile(HDROP drop, UINT index, char* buffer, UINT size);
 void DragFinish(HDROP drop);

@@ -37,6 +37,9 @@ bool TestScrollBarVisible(HWND window, int bar);
 gfx::Image TestSurface(HWND window);
 // The pixels of a bitmap.
 const gfx::Image* TestBitmapImage(HBITMAP bitmap);
+// Number of live created GDI objects and device contexts, window contexts from
+// BeginPaint/GetDC included until they are released: lets tests see leaks.
+int LiveGdiObjectCount();
 // The shape last set with SetCursor.
 HCURSOR TestCurrentCursor();
 // Top-level windows currently shown as minimised or maximised by Qt.

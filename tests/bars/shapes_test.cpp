@@ -2,6 +2,7 @@
 #include "program_fixture.h"
 
 #include "canvas/canvas.h"
+#include "platform/testing.h"
 
 #include <string>
 #include <vector>

@@ -20,6 +20,7 @@ protected:
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+        SetProfileFile("pintora.ini");
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
 

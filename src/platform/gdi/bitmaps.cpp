@@ -1,6 +1,5 @@
 #include "platform/gdi/gdi_objects.h"
 #include "platform/internal/records.h"
-#include "platform/testing.h"
 
 #include <algorithm>
 #include <cstring>
@@ -102,10 +101,4 @@ LONG SetBitmapBits(HBITMAP bitmap, DWORD count, const void* bits)
     const long limit = static_cast<long>(std::min<DWORD>(count, 0x7FFFFFFF));
     return transferBits(object->image, limit,
         [&](int y, long offset, int chunk) { copyRowIn(object->image, y, in + offset, chunk); });
-}
-
-const gfx::Image* TestBitmapImage(HBITMAP bitmap)
-{
-    const GdiObject* object = LiveGdiObject(bitmap, GdiKind::Bitmap);
-    return object ? &object->image : nullptr;
 }

@@ -4,22 +4,20 @@
 #include "platform/windows.h"
 
 #include <new>
-#include <unordered_map>
-#include <unordered_set>
 
-namespace {
-
-std::unordered_map<const GdiObject*, std::unique_ptr<GdiObject>>& createdObjects()
+std::unordered_map<const GdiObject*, std::unique_ptr<GdiObject>>& CreatedGdiObjects()
 {
     static std::unordered_map<const GdiObject*, std::unique_ptr<GdiObject>> objects;
     return objects;
 }
 
-std::unordered_set<const DeviceContext*>& liveContexts()
+std::unordered_set<const DeviceContext*>& LiveDeviceContexts()
 {
     static std::unordered_set<const DeviceContext*> contexts;
     return contexts;
 }
+
+namespace {
 
 // SYSCOLOR_BRUSH(index) hands out index + 1 as a handle value.
 constexpr std::intptr_t FirstSysColourBrush = 1;
@@ -41,14 +39,14 @@ constexpr int MaxBitmapSide = 32767;
 HGDIOBJ AdoptGdiObject(std::unique_ptr<GdiObject> object)
 {
     GdiObject* handle = object.get();
-    createdObjects().emplace(handle, std::move(object));
+    CreatedGdiObjects().emplace(handle, std::move(object));
     return handle;
 }
 
 GdiObject* LiveGdiObject(HGDIOBJ handle)
 {
     if (!handle) return nullptr;
-    if (createdObjects().contains(handle) || IsStockGdiObject(handle)) return handle;
+    if (CreatedGdiObjects().contains(handle) || IsStockGdiObject(handle)) return handle;
     return nullptr;
 }
 
@@ -60,20 +58,15 @@ GdiObject* LiveGdiObject(HGDIOBJ handle, GdiKind kind)
 
 void RegisterDeviceContext(HDC dc)
 {
-    liveContexts().insert(dc);
+    LiveDeviceContexts().insert(dc);
 }
 void UnregisterDeviceContext(HDC dc)
 {
-    liveContexts().erase(dc);
+    LiveDeviceContexts().erase(dc);
 }
 bool IsLiveDeviceContext(HDC dc)
 {
-    return dc && liveContexts().contains(dc);
-}
-
-int LiveGdiObjectCount()
-{
-    return static_cast<int>(createdObjects().size() + liveContexts().size());
+    return dc && LiveDeviceContexts().contains(dc);
 }
 
 HBITMAP NewBitmap(int width, int height, gfx::Format format)
@@ -169,7 +162,7 @@ BOOL DeleteObject(HGDIOBJ handle)
     if (!object) return FALSE;
     if (object->stock) return TRUE;
     if (object->selectedIn || object->selections > 0) return FALSE;
-    createdObjects().erase(object);
+    CreatedGdiObjects().erase(object);
     return TRUE;
 }
 

@@ -10,6 +10,8 @@
 
 #include <memory>
 #include <optional>
+#include <unordered_map>
+#include <unordered_set>
 
 enum class GdiKind { Bitmap, Pen, Brush, Font };
 
@@ -41,6 +43,10 @@ HGDIOBJ AdoptGdiObject(std::unique_ptr<GdiObject> object);
 GdiObject* LiveGdiObject(HGDIOBJ handle);
 // Same, but also of the given kind.
 GdiObject* LiveGdiObject(HGDIOBJ handle, GdiKind kind);
+
+// Every created object, owned here until deleted; and every live device context.
+std::unordered_map<const GdiObject*, std::unique_ptr<GdiObject>>& CreatedGdiObjects();
+std::unordered_set<const DeviceContext*>& LiveDeviceContexts();
 
 // Device contexts are counted with the objects so that an unreleased one shows as a leak.
 void RegisterDeviceContext(HDC dc);

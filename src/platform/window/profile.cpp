@@ -18,6 +18,12 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
+std::string& profileName()
+{
+    static std::string name;
+    return name;
+}
+
 std::filesystem::path profilePath()
 {
     const char* config = std::getenv("XDG_CONFIG_HOME");
@@ -28,7 +34,7 @@ std::filesystem::path profilePath()
         const char* home = std::getenv("HOME");
         folder = std::filesystem::path(home ? home : ".") / ".config";
     }
-    return folder / "pintora.ini";
+    return folder / profileName();
 }
 
 std::string trimmed(const std::string& text)
@@ -136,11 +142,16 @@ bool writeLines(const std::filesystem::path& path, const Lines& lines)
 
 } // namespace
 
+void SetProfileFile(const char* name)
+{
+    profileName() = name ? name : "";
+}
+
 int GetProfileString(
     const char* section, const char* key, const char* fallback, char* buffer, int size)
 {
     const std::string otherwise = fallback ? fallback : "";
-    if (!section) return copyOut(otherwise, buffer, size);
+    if (!section || profileName().empty()) return copyOut(otherwise, buffer, size);
     const Lines lines = readLines(profilePath());
     const auto range = findSection(lines, section);
     if (!key) {
@@ -163,7 +174,7 @@ int GetProfileString(
 
 BOOL WriteProfileString(const char* section, const char* key, const char* value)
 {
-    if (!section) return FALSE;
+    if (!section || profileName().empty()) return FALSE;
     const std::filesystem::path path = profilePath();
     Lines lines = readLines(path);
     auto range = findSection(lines, section);

@@ -1,3 +1,4 @@
+#include "platform/gdi/icon_record.h"
 #include "platform/window/menu_records.h"
 #include "platform/window/painting.h"
 #include "platform/window/qt_window_widget.h"
@@ -5,6 +6,7 @@
 #include "platform/window/window_state.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QMenuBar>
 #include <QStyle>
 
@@ -40,7 +42,13 @@ void CreateWindowWidgets(WindowState* window)
     window->frame = frame;
     window->client = new ClientWidget(window, frame);
     window->widget = window->client;
-    if (window->isTopLevel()) frame->setWindowTitle(QString::fromUtf8(window->title.c_str()));
+    if (window->isTopLevel()) {
+        frame->setWindowTitle(QString::fromUtf8(window->title.c_str()));
+        // The class icon stands for the window on the desktop, as it did on the old platform.
+        const ClassRecord* windowClass = FindClass(window->className);
+        if (windowClass && windowClass->icon)
+            frame->setWindowIcon(QIcon(QPixmap::fromImage(windowClass->icon->image)));
+    }
     if (!window->enabled) frame->setEnabled(false);
     if (window->menu && window->isTopLevel()) AttachMenuBar(window, window->menu);
     for (int bar : {SB_HORZ, SB_VERT})
