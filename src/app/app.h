@@ -36,9 +36,9 @@ int ProfileOption(const char* text);
 // WM_DROPFILES: raises the program for a dropped ".PTN" file; opens nothing.
 void HandleDroppedFiles(HDROP drop);
 
-// Commands: every menu item, accelerator and tool-bar button arrives here. A
-// high word of 1 in lParam marks accelerators and tool-bar buttons, which are
-// dropped while their menu item is grayed.
+// Commands: every menu item, accelerator and tool-bar button arrives here.
+// Accelerators and tool-bar buttons carry ACCELERATOR_COMMAND in lParam and
+// are dropped while their menu item is grayed.
 void ExecuteCommand(WPARAM id, LPARAM lParam);
 // The Font command: a new label font from the font dialog.
 void ChooseLabelFont();

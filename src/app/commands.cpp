@@ -19,7 +19,7 @@ void Check(int id, bool on)
 // The high word 1 marks accelerators and tool-bar buttons; they obey the menu.
 bool RefusedByMenu(WPARAM id, LPARAM lParam)
 {
-    if (HIWORD(static_cast<std::uintptr_t>(lParam)) != 1) return false;
+    if (!IsAcceleratorCommand(lParam)) return false;
     const UINT state = GetMenuState(GetMenu(MainWindow), static_cast<UINT>(id), MF_BYCOMMAND);
     return state != static_cast<UINT>(-1) && (state & MF_GRAYED);
 }
@@ -33,7 +33,7 @@ void ToggleCreateMode()
     else if (LabelStyle != LabelsNumbers)
         SendMessage(MainWindow, WM_COMMAND, CMD_NUMBERS, 0);
     SyncToolButtons();
-    InvalidateButton(ToolButtonFirstId);
+    InvalidateButton(ToolButtonId(ToolSelectDrawing));
 }
 
 void ChooseLabelStyle(int command)
@@ -42,8 +42,8 @@ void ChooseLabelStyle(int command)
     LabelStyle = static_cast<std::int16_t>(LabelStyle == style ? LabelsNone : style);
     for (int id = CMD_NUMBERS; id <= CMD_SHAPES; ++id)
         Check(id, id == command && LabelStyle != LabelsNone);
-    for (int id : {1109, 1112, 1115})
-        InvalidateButton(id);
+    for (int button : {ToolNumbers, ToolLetters, ToolShapes})
+        InvalidateButton(ToolButtonId(button));
     CreateColourButtons(ColourBarWindow);
     InvalidateRect(CanvasWindow, nullptr, FALSE);
 }
@@ -52,7 +52,7 @@ void ToggleShowColours()
 {
     ShowColours = Toggled(ShowColours);
     Check(CMD_COLOURS, ShowColours);
-    InvalidateButton(1118);
+    InvalidateButton(ToolButtonId(ToolColours));
     CreateColourButtons(ColourBarWindow);
     InvalidateRect(CanvasWindow, nullptr, FALSE);
 }
@@ -74,7 +74,7 @@ void ExecuteCommand(WPARAM id, LPARAM lParam)
     case CMD_RESET_COLOURS: ResetColours(); break;
     case CMD_PENCIL_SWITCH:
         EditMode = EditMode == ModePlacingNumbers ? ModePencil : ModePlacingNumbers;
-        InvalidateButton(ToolButtonFirstId);
+        InvalidateButton(ToolButtonId(ToolSelectDrawing));
         break;
     case CMD_FIT_IN_WINDOW:
     case CMD_ACTUAL_SIZE:
@@ -84,7 +84,7 @@ void ExecuteCommand(WPARAM id, LPARAM lParam)
     case CMD_BEEP_ON_WRONG:
         BeepOnWrong = Toggled(BeepOnWrong);
         Check(CMD_BEEP_ON_WRONG, BeepOnWrong);
-        InvalidateButton(1121);
+        InvalidateButton(ToolButtonId(ToolBeepOnWrong));
         break;
     case CMD_FONT: ChooseLabelFont(); break;
     case CMD_NUMBERS:

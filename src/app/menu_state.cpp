@@ -31,8 +31,8 @@ void UpdateMenuState(HMENU menu)
     Enable(menu, CMD_VALIDATE, picture && creating);
     for (int id : {CMD_SHOW_COMPLETED, CMD_COPY, CMD_CLEAR, CMD_SAVE, CMD_SAVE_AS, CMD_PRINT})
         Enable(menu, id, picture);
-    Enable(menu, CMD_ZOOM_IN, picture && ZoomPercent < 400);
-    Enable(menu, CMD_ZOOM_OUT, picture && ZoomPercent > 25);
+    Enable(menu, CMD_ZOOM_IN, picture && ZoomPercent < MaxZoomPercent);
+    Enable(menu, CMD_ZOOM_OUT, picture && ZoomPercent > MinZoomPercent);
 }
 
 void SyncToolButtons()
@@ -42,7 +42,8 @@ void SyncToolButtons()
     // The buttons whose commands can be unavailable, with their menu items.
     const struct {
         int button, command;
-    } mirrored[] = {{1, CMD_UNDO}, {2, CMD_CLEAR}, {8, CMD_ZOOM_IN}, {9, CMD_ZOOM_OUT}};
+    } mirrored[] = {{ToolUndo, CMD_UNDO}, {ToolClear, CMD_CLEAR}, {ToolZoomIn, CMD_ZOOM_IN},
+        {ToolZoomOut, CMD_ZOOM_OUT}};
     for (const auto& m : mirrored)
         if (ToolButtons[m.button]) EnableWindow(ToolButtons[m.button], !IsGrayed(menu, m.command));
 }

@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr const char* InitialTitle = "Pintora - (untitled)   100%";
 constexpr DWORD ChildStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
 
 bool RegisterOneClass(const char* name, WNDPROC proc, HINSTANCE instance, HICON icon,
@@ -69,9 +68,11 @@ bool StartProgram(HINSTANCE instance, HINSTANCE previous, int showCommand)
     AppInstance = instance;
     if (!InitApplication()) return false;
 
-    MainWindow = CreateWindow(MainClassName, InitialTitle, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
-        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance,
-        nullptr);
+    char title[ViewTitleSize];
+    FormatViewTitle(title, sizeof title);
+    MainWindow
+        = CreateWindow(MainClassName, title, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT,
+            CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, nullptr);
     if (!MainWindow) return false;
 
     GetClientRect(MainWindow, &CanvasRect);

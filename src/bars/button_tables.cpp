@@ -1,4 +1,4 @@
 #include "bars/bars.h"
 
-HWND ColourButtons[16] = {};
+HWND ColourButtons[PaletteSize] = {};
 HWND ToolButtons[ToolButtonCount] = {};

@@ -24,9 +24,10 @@ void SelectColour(WPARAM wParam)
 {
     const int id = LOWORD(wParam);
     // Only the bar's own buttons send commands; anything else must not become a palette index.
-    if (id < ColourButtonFirstId || id >= ColourButtonFirstId + 3 * PaletteSize) return;
-    InvalidateButton(ColourButtonFirstId + 3 * CurrentColour);
-    CurrentColour = static_cast<std::int16_t>((id - ColourButtonFirstId) / 3);
+    const int colour = ColourOfButton(id);
+    if (colour < 0) return;
+    InvalidateButton(ColourButtonId(CurrentColour));
+    CurrentColour = static_cast<std::int16_t>(colour);
     InvalidateButton(id);
     // The child goes on with the keyboard: accelerators and keys belong to the main window.
     SetFocus(MainWindow);

@@ -17,13 +17,13 @@ void CreateColourButtons(HWND bar)
     GetClientRect(bar, &client);
     const int width = client.right - client.left;
     // A narrow bar keeps readable buttons and clips the last ones instead.
-    int buttonWidth = (width - 8) / 16 - ButtonGap;
+    int buttonWidth = (width - 8) / PaletteSize - ButtonGap;
     if (buttonWidth < MinimumButtonWidth) buttonWidth = MinimumButtonWidth;
 
-    for (int c = 0; c < 16; ++c) {
+    for (int c = 0; c < PaletteSize; ++c) {
         if (ColourButtons[c] && GetParent(ColourButtons[c]) == bar) DestroyWindow(ColourButtons[c]);
         ColourButtons[c] = CreateWindow("button", "", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW,
             ButtonLeft + c * (buttonWidth + ButtonGap), ButtonTop, buttonWidth, ButtonHeight, bar,
-            CHILD_ID(ColourButtonFirstId + 3 * c), AppInstance, nullptr);
+            CHILD_ID(ColourButtonId(c)), AppInstance, nullptr);
     }
 }

@@ -3,7 +3,6 @@
 #include "canvas/canvas.h"
 #include "document/document.h"
 
-#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -78,12 +77,7 @@ void DrawLabel(HDC dc, RECT content, int colour, bool inverted)
         return;
     }
     char text[12];
-    if (LabelStyle == LabelsNumbers)
-        std::snprintf(text, sizeof text, "%d", colour);
-    else if (LabelStyle == LabelsLetters)
-        std::snprintf(text, sizeof text, "%c", static_cast<char>('A' + colour));
-    else
-        std::snprintf(text, sizeof text, "?");
+    LabelText(LabelStyle, colour, text, sizeof text);
     DrawText(dc, text, -1, &content, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
 }
 
@@ -91,8 +85,8 @@ void DrawLabel(HDC dc, RECT content, int colour, bool inverted)
 
 void DrawColourFace(HDC dc, const RECT& item, int faceId)
 {
-    const int colour = (faceId - ColourButtonFirstId) / 3;
-    const bool pressed = (faceId - ColourButtonFirstId) % 3 == 1;
+    const int colour = ColourOfButton(faceId);
+    const bool pressed = faceId - ColourButtonId(colour) == FacePressed;
     HGDIOBJ oldPen = SelectObject(dc, GetStockObject(BLACK_PEN));
     HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(WHITE_BRUSH));
 

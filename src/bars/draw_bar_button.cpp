@@ -5,10 +5,6 @@
 
 namespace {
 
-// Face kinds added to a button id: the face drawn is id + kind.
-constexpr int FacePressed = 1;
-constexpr int FaceDisabled = 2;
-
 bool IsColourButton(int id)
 {
     return id >= ColourButtonFirstId;
@@ -20,8 +16,7 @@ int FaceId(const DRAWITEMSTRUCT& item)
     const int face = IsColourButton(id) ? id : ToolFaceBase(id);
     if (item.itemState & ODS_SELECTED) return face + FacePressed;
     if (item.itemState & ODS_DISABLED) return face + FaceDisabled;
-    if (IsColourButton(id) && (id - ColourButtonFirstId) / 3 == CurrentColour)
-        return face + FacePressed;
+    if (IsColourButton(id) && ColourOfButton(id) == CurrentColour) return face + FacePressed;
     if (!IsColourButton(id) && ToolOptionOn(face)) return face + FacePressed;
     return face;
 }

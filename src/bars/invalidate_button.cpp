@@ -5,14 +5,12 @@ namespace {
 HWND ButtonWindow(int id)
 {
     if (id >= ColourButtonFirstId) {
-        const int colour = (id - ColourButtonFirstId) / 3;
-        return colour < 16 ? ColourButtons[colour] : nullptr;
+        const int colour = ColourOfButton(id);
+        return colour >= 0 ? ColourButtons[colour] : nullptr;
     }
     // Undo and Clear change only by being enabled or disabled, which repaints them anyway.
-    if (id == ToolButtonFirstId || id >= ToolButtonFirstId + 9) {
-        const int index = (id - ToolButtonFirstId) / 3;
-        return index < ToolButtonCount ? ToolButtons[index] : nullptr;
-    }
+    const int button = ToolButtonOf(id);
+    if (button == ToolSelectDrawing || button > ToolClear) return ToolButtons[button];
     return nullptr;
 }
 

@@ -17,7 +17,7 @@ void ChangeColour()
     if (!ChooseColor(&choice)) return;
 
     Palette[CurrentColour] = choice.rgbResult;
-    InvalidateButton(ColourButtonFirstId + 3 * CurrentColour);
+    InvalidateButton(ColourButtonId(CurrentColour));
 }
 
 void ResetColours()

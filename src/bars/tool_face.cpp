@@ -4,26 +4,21 @@
 #include "document/document.h"
 #include "document/handles.h"
 
-namespace {
-
-constexpr int PencilSwitchFace = 1130;
-
-} // namespace
-
 int ToolFaceBase(int buttonId)
 {
-    if (buttonId == ToolButtonFirstId && EditMode != ModeColouring) return PencilSwitchFace;
+    if (buttonId == ToolButtonId(ToolSelectDrawing) && EditMode != ModeColouring)
+        return PencilSwitchFace;
     return buttonId;
 }
 
 bool ToolOptionOn(int faceId)
 {
     switch (faceId) {
-    case 1109: return LabelStyle == LabelsNumbers;
-    case 1112: return LabelStyle == LabelsLetters;
-    case 1115: return LabelStyle == LabelsShapes;
-    case 1118: return ShowColours != 0;
-    case 1121: return BeepOnWrong != 0;
+    case ToolButtonId(ToolNumbers): return LabelStyle == LabelsNumbers;
+    case ToolButtonId(ToolLetters): return LabelStyle == LabelsLetters;
+    case ToolButtonId(ToolShapes): return LabelStyle == LabelsShapes;
+    case ToolButtonId(ToolColours): return ShowColours != 0;
+    case ToolButtonId(ToolBeepOnWrong): return BeepOnWrong != 0;
     case PencilSwitchFace: return EditMode == ModePencil;
     default: return false;
     }

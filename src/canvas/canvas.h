@@ -2,6 +2,8 @@
 
 #include "platform/win16.h"
 
+#include <cstddef>
+
 // The canvas: the child window that shows the picture, its scrolling and
 // layout, and the conversions between canvas and picture coordinates.
 
@@ -33,9 +35,11 @@ int RescaleView(int request);
 inline constexpr int RebuildAndRefresh = -1;
 inline constexpr int RebuildOnly = -2;
 
-// Colouring. ProbeArea: -2 on an outline, -1 in an area without a marker,
-// else the index of the first marker in the area under the client point.
+// Colouring. ProbeArea: ProbeOutline, ProbeNoMarker, or else the index of the
+// first marker in the area under the client point.
 int ProbeArea(int x, int y);
+inline constexpr int ProbeOutline = -2;
+inline constexpr int ProbeNoMarker = -1;
 // 1 when the fill was recorded and drawn, 0 when ignored or refused.
 int FillArea(int x, int y, COLORREF colour);
 // Beep On Wrong is on, no wrong or free fill was made and every marker is filled.
@@ -53,6 +57,8 @@ void CanvasKeyUp(WPARAM key);
 void SetCanvasCursor();
 void LoadCursors();
 
+// The text a label shows in a text style: the colour number, its letter, or "?".
+void LabelText(int style, int number, char* text, std::size_t size);
 // Labels on the areas still to colour. The origin is subtracted after scaling
 // by numerator / denominator.
 void DrawMarkerLabels(

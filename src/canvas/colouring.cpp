@@ -36,7 +36,7 @@ void FloodAt(int x, int y, COLORREF colour)
 }
 
 // Marks the area of colour `surface` at point with `probe` on the bitmap in
-// WorkDC and returns the first marker whose point changed, or -1.
+// WorkDC and returns the first marker whose point changed, or ProbeNoMarker.
 int FirstMarkerReachedBy(POINT point, COLORREF surface, COLORREF probe)
 {
     HBRUSH brush = CreateSolidBrush(probe);
@@ -50,7 +50,16 @@ int FirstMarkerReachedBy(POINT point, COLORREF surface, COLORREF probe)
     for (int i = 0; i < MarkerCount; ++i)
         if (GetPixel(WorkDC, MarkerTable[i].x, MarkerTable[i].y) != MarkerTable[i].probeColour)
             return i;
-    return -1;
+    return ProbeNoMarker;
+}
+
+// The cue for a refused fill: an outline and an area without a number have cues
+// of their own; a numbered area says its number.
+std::int16_t CueForArea(int area)
+{
+    if (area == ProbeOutline) return CueOutline;
+    if (area == ProbeNoMarker) return CueNoNumber;
+    return MarkerTable[area].number;
 }
 
 bool EveryMarkerFilled()
@@ -68,7 +77,7 @@ int ProbeArea(int x, int y)
     const COLORREF surface = GetPixel(WorkDC, point.x, point.y);
     if (surface == Black) {
         SelectObject(WorkDC, DisplayBitmap);
-        return -2;
+        return ProbeOutline;
     }
     const COLORREF probe = surface == PureRed ? PureGreen : PureRed;
 
@@ -95,12 +104,11 @@ int FillArea(int x, int y, COLORREF colour)
 
     const int area = ProbeArea(x, y);
     const bool wrongNumber = area >= 0 && MarkerTable[area].number != CurrentColour;
-    if (area == -2 || (BeepOnWrong && (area == -1 || wrongNumber))) {
-        // An outline and an area without a number have cues of their own.
-        PlayCue(area >= 0 ? MarkerTable[area].number : static_cast<std::int16_t>(area));
+    if (area == ProbeOutline || (BeepOnWrong && (area == ProbeNoMarker || wrongNumber))) {
+        PlayCue(CueForArea(area));
         return 0;
     }
-    if (area == -1 || wrongNumber) RewardBlocked = 1;
+    if (area == ProbeNoMarker || wrongNumber) RewardBlocked = 1;
     TakeUndoSnapshot(true);
 
     if (area >= 0) {

@@ -6,13 +6,13 @@
 
 HCURSOR PlayCursor = nullptr;
 HCURSOR PencilCursor = nullptr;
-HCURSOR NumberCursors[16] = {};
+HCURSOR NumberCursors[PaletteSize] = {};
 
 void LoadCursors()
 {
     PencilCursor = LoadCursor(AppInstance, CUR_PENCIL);
     PlayCursor = LoadCursor(AppInstance, CentreHotSpot ? CUR_PAINT_POT_CENTRED : CUR_PAINT_POT);
-    for (int n = 0; n < 16; ++n)
+    for (int n = 0; n < PaletteSize; ++n)
         NumberCursors[n] = LoadCursor(AppInstance, CUR_NUMBER_FIRST + n);
 }
 

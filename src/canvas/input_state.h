@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/document.h"
 #include "platform/win16.h"
 
 #include <cstdint>
@@ -16,4 +17,4 @@ extern std::int16_t CursorStep;
 
 extern HCURSOR PlayCursor;
 extern HCURSOR PencilCursor;
-extern HCURSOR NumberCursors[16];
+extern HCURSOR NumberCursors[PaletteSize];

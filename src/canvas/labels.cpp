@@ -5,10 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace {
-
-// The text a marker shows in a text style: its number, its letter, or "?".
-void MarkerLabelText(int style, int number, char* text, std::size_t size)
+void LabelText(int style, int number, char* text, std::size_t size)
 {
     if (style == LabelsNumbers)
         std::snprintf(text, size, "%d", number);
@@ -17,8 +14,6 @@ void MarkerLabelText(int style, int number, char* text, std::size_t size)
     else
         std::snprintf(text, size, "?");
 }
-
-} // namespace
 
 void DrawMarkerLabels(
     HDC dc, int originX, int originY, HFONT font, int labelHeight, int numerator, int denominator)
@@ -40,7 +35,7 @@ void DrawMarkerLabels(
             continue;
         }
         char text[8];
-        MarkerLabelText(LabelStyle, marker.number, text, sizeof text);
+        LabelText(LabelStyle, marker.number, text, sizeof text);
         TextOut(dc, x, y, text, static_cast<int>(std::strlen(text)));
     }
 }

@@ -5,12 +5,8 @@
 #include "resources/resource.h"
 
 #include <cstdint>
-#include <cstdio>
 
 namespace {
-
-constexpr int MinZoom = 25;
-constexpr int MaxZoom = 400;
 
 // The largest zoom at which the picture fits the canvas, shrinking first and
 // then growing only while the picture is under half the canvas both ways.
@@ -21,12 +17,12 @@ int FittingZoom(int zoom)
     const int areaHeight = CanvasRect.bottom - CanvasRect.top;
     int width = PictureWidth;
     int height = PictureHeight;
-    while ((height > areaHeight || width > areaWidth) && zoom > MinZoom) {
+    while ((height > areaHeight || width > areaWidth) && zoom > MinZoomPercent) {
         zoom /= 2;
         width /= 2;
         height /= 2;
     }
-    while (height < areaHeight / 2 && width < areaWidth / 2 && zoom < MaxZoom) {
+    while (height < areaHeight / 2 && width < areaWidth / 2 && zoom < MaxZoomPercent) {
         zoom *= 2;
         width *= 2;
         height *= 2;
@@ -37,8 +33,8 @@ int FittingZoom(int zoom)
 int RequestedZoom(int request, int zoom)
 {
     switch (request) {
-    case CMD_ZOOM_IN: return zoom < MaxZoom ? zoom * 2 : zoom;
-    case CMD_ZOOM_OUT: return zoom > MinZoom ? zoom / 2 : zoom;
+    case CMD_ZOOM_IN: return zoom < MaxZoomPercent ? zoom * 2 : zoom;
+    case CMD_ZOOM_OUT: return zoom > MinZoomPercent ? zoom / 2 : zoom;
     case CMD_ACTUAL_SIZE: return 100;
     case CMD_FIT_IN_WINDOW: return FittingZoom(zoom);
     default: return zoom;
@@ -47,11 +43,8 @@ int RequestedZoom(int request, int zoom)
 
 void SetViewTitle()
 {
-    char title[FileNameSize + 64];
-    if (FileName[0])
-        std::snprintf(title, sizeof title, "%s - %s   %d%%", "Pintora", FileName, ZoomPercent);
-    else
-        std::snprintf(title, sizeof title, "%s - (untitled)   %d%%", "Pintora", ZoomPercent);
+    char title[ViewTitleSize];
+    FormatViewTitle(title, sizeof title);
     SetWindowText(MainWindow, title);
 }
 

@@ -63,7 +63,9 @@ inline constexpr int LabelsShapes = 3;
 extern std::int16_t EditMode;
 extern std::int16_t LabelStyle;
 extern std::int16_t CurrentColour; // 0..15
-extern std::int16_t ZoomPercent; // 25, 50, 100, 200 or 400
+extern std::int16_t ZoomPercent; // MinZoomPercent, 50, 100, 200 or MaxZoomPercent
+inline constexpr int MinZoomPercent = 25;
+inline constexpr int MaxZoomPercent = 400;
 extern std::int16_t ShowColours; // colour buttons show their colours
 extern std::int16_t BeepOnWrong; // refuse wrong fills and allow the reward
 extern std::int16_t CentreHotSpot; // canvas cursors point with their centre
@@ -75,6 +77,11 @@ extern std::int16_t RewardBlocked; // a wrong or free fill was made, or the rewa
 // is too small for paths on this system.
 inline constexpr int FileNameSize = 4096;
 extern char FileName[FileNameSize];
+
+// The main window's title for FileName and ZoomPercent: "Pintora - NAME   100%",
+// "(untitled)" standing for no name. A title of ViewTitleSize always fits.
+inline constexpr int ViewTitleSize = FileNameSize + 64;
+void FormatViewTitle(char* title, int size);
 
 // Allocates the three table blocks; false when memory runs out.
 bool AllocateDocumentTables();

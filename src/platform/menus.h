@@ -32,7 +32,8 @@ HMENU GetMenu(HWND window);
 HMENU GetSubMenu(HMENU menu, int position);
 int GetMenuItemCount(HMENU menu);
 UINT GetMenuItemID(HMENU menu, int position); // -1 (as UINT) for a pop-up
-// Returns the previous state (MF_GRAYED / MF_DISABLED bits), or -1 (as UINT) when there is no such item.
+// Returns the previous state (MF_GRAYED / MF_DISABLED bits), or -1 (as UINT) when there is no such
+// item.
 UINT EnableMenuItem(HMENU menu, UINT item, UINT flags);
 // Returns the previous check state (MF_CHECKED or 0), or -1 (as UINT).
 DWORD CheckMenuItem(HMENU menu, UINT item, UINT flags);
@@ -52,9 +53,16 @@ struct ACCEL {
     WORD cmd = 0;
 };
 
+// The lParam of a WM_COMMAND sent by an accelerator: a high word of 1 marks it.
+inline constexpr LPARAM ACCELERATOR_COMMAND = MAKELPARAM(0, 1);
+constexpr bool IsAcceleratorCommand(LPARAM lParam)
+{
+    return HIWORD(static_cast<std::uintptr_t>(lParam)) == 1;
+}
+
 HACCEL LoadAccelerators(HINSTANCE instance, const char* name);
 // For a key message that matches an entry, sends WM_COMMAND (wParam = cmd,
-// lParam = 0x00010000: high word 1 marks an accelerator) to window and returns
+// lParam = ACCELERATOR_COMMAND) to window and returns
 // TRUE. A command whose item stands grayed in window's menu is not sent, but
 // the key is still taken.
 int TranslateAccelerator(HWND window, HACCEL table, const MSG* msg);

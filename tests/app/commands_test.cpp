@@ -105,7 +105,7 @@ TEST_F(CommandsTest, AcceleratorsObeyTheMenu)
     EXPECT_EQ(ZoomPercent, 400);
     CtrlKey('I');
     EXPECT_EQ(ZoomPercent, 400) << "grayed at 400 %";
-    SendMessage(MainWindow, WM_COMMAND, CMD_ZOOM_IN, 0x00010000);
+    SendMessage(MainWindow, WM_COMMAND, CMD_ZOOM_IN, ACCELERATOR_COMMAND);
     EXPECT_EQ(ZoomPercent, 400) << "a marked command obeys the gray item";
     CtrlKey('O');
     EXPECT_EQ(ZoomPercent, 200);

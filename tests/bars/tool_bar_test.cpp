@@ -130,7 +130,7 @@ TEST_F(ToolBarTest, AClickPostsTheButtonsCommandAsAnAccelerator)
         const MSG msg = ClickAndTakeCommand(k);
         EXPECT_EQ(msg.message, WM_COMMAND);
         EXPECT_EQ(msg.wParam, static_cast<WPARAM>(commands[k]));
-        EXPECT_EQ(msg.lParam, 0x00010000);
+        EXPECT_EQ(msg.lParam, ACCELERATOR_COMMAND);
         MSG second;
         EXPECT_FALSE(PeekMessage(&second, MainWindow, WM_COMMAND, WM_COMMAND, PM_NOREMOVE));
         EXPECT_EQ(GetFocus(), MainWindow);
@@ -145,7 +145,7 @@ TEST_F(ToolBarTest, InCreateModeTheFirstButtonIsThePencilSwitch)
 
     const MSG msg = ClickAndTakeCommand(SelectDrawingButton);
     EXPECT_EQ(msg.wParam, static_cast<WPARAM>(CMD_PENCIL_SWITCH));
-    EXPECT_EQ(msg.lParam, 0x00010000);
+    EXPECT_EQ(msg.lParam, ACCELERATOR_COMMAND);
     ProcessMessage(msg);
     Pump();
     EXPECT_EQ(EditMode, ModePencil);

@@ -48,7 +48,7 @@ protected:
         }
         std::vector<WPARAM> commands;
         for (const auto& m : logged({WM_COMMAND})) {
-            EXPECT_EQ(m.lParam, 0x00010000) << "accelerators mark their commands";
+            EXPECT_EQ(m.lParam, ACCELERATOR_COMMAND) << "accelerators mark their commands";
             commands.push_back(m.wParam);
         }
         lastTranslated = translated;

@@ -73,7 +73,8 @@ int TranslateAccelerator(HWND window, HACCEL table, const MSG* msg)
         announcePopup(window, bar, entry.cmd);
         const UINT state = GetMenuState(bar, entry.cmd, MF_BYCOMMAND);
         const bool grayed = state != 0xFFFFFFFF && (state & (MF_GRAYED | MF_DISABLED));
-        if (!grayed && LiveWindow(window)) SendMessage(window, WM_COMMAND, entry.cmd, 0x00010000);
+        if (!grayed && LiveWindow(window))
+            SendMessage(window, WM_COMMAND, entry.cmd, ACCELERATOR_COMMAND);
         return 1;
     }
     return 0;
