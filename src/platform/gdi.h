@@ -125,14 +125,8 @@ BOOL ExtFloodFill(HDC dc, int x, int y, COLORREF colour, UINT type);
 inline constexpr DWORD SRCCOPY = 0x00CC0020;
 inline constexpr DWORD SRCPAINT = 0x00EE0086;
 inline constexpr DWORD SRCAND = 0x008800C6;
-inline constexpr DWORD SRCINVERT = 0x00660046;
-inline constexpr DWORD NOTSRCCOPY = 0x00330008;
-inline constexpr DWORD DSTINVERT = 0x00550009;
-inline constexpr DWORD PATCOPY = 0x00F00021;
-inline constexpr DWORD BLACKNESS = 0x00000042;
-inline constexpr DWORD WHITENESS = 0x00FF0062;
+// The operations the program uses: any other is refused (FALSE).
 BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int sx, int sy, DWORD rop);
-BOOL PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop);
 // Only the default black-on-white stretch mode exists.
 inline constexpr int BLACKONWHITE = 1;
 int SetStretchBltMode(HDC dc, int mode);

@@ -59,36 +59,19 @@ TEST_F(GdiBlits, MaskAndPaintCompositeASprite)
         release(*c);
 }
 
-TEST_F(GdiBlits, OtherRasterOperations)
+TEST_F(GdiBlits, RefusesRasterOperationsItDoesNotHave)
 {
-    struct Case {
-        DWORD rop;
-        std::string expected;
-    };
-    // Destination "r.#g", source "..##" (white, white, black, black).
-    const Case cases[] = {
-        {SRCINVERT, "?##g"}, // XOR with white inverts, with black keeps
-        {NOTSRCCOPY, "##.."},
-        {DSTINVERT, "?#.?"},
-        {BLACKNESS, "####"},
-        {WHITENESS, "...."},
-    };
-    for (const Case& c : cases) {
-        Canvas dest = makeCanvas(4, 1, false);
-        SetPixel(dest.dc, 0, 0, Red);
-        SetPixel(dest.dc, 2, 0, gfx::Black);
-        SetPixel(dest.dc, 3, 0, Green);
-        Canvas source = makeCanvas(4, 1, false);
-        SetPixel(source.dc, 2, 0, gfx::Black);
-        SetPixel(source.dc, 3, 0, gfx::Black);
-        EXPECT_TRUE(BitBlt(dest.dc, 0, 0, 4, 1, source.dc, 0, 0, c.rop));
-        EXPECT_EQ(picture(dest.image())[0], c.expected) << std::hex << c.rop;
-        if (c.expected[0] == '?') {
-            EXPECT_EQ(GetPixel(dest.dc, 0, 0), 0xFFFF00u) << "the inverse of red";
-        }
-        release(dest);
-        release(source);
-    }
+    // 0x00660046 combines with XOR; only copy, AND and OR exist.
+    constexpr DWORD SourceInvert = 0x00660046;
+    Canvas dest = makeCanvas(2, 1, false);
+    SetPixel(dest.dc, 0, 0, Red);
+    Canvas source = makeCanvas(2, 1, false);
+    SetPixel(source.dc, 1, 0, gfx::Black);
+    EXPECT_FALSE(BitBlt(dest.dc, 0, 0, 2, 1, source.dc, 0, 0, SourceInvert));
+    EXPECT_FALSE(StretchBlt(dest.dc, 0, 0, 2, 1, source.dc, 0, 0, 1, 1, SourceInvert));
+    EXPECT_EQ(picture(dest.image())[0], "r.");
+    release(dest);
+    release(source);
 }
 
 TEST_F(GdiBlits, BlitsClipToBothBitmaps)

@@ -17,7 +17,7 @@ const MenuTemplate helpItems[] = {
 const MenuTemplate testBar[] = {
     {"&File", 0, MF_POPUP, fileItems, 3},
     {"&Edit", 0, MF_POPUP, editItems, 2},
-    {"\b&Help", 0, MF_POPUP, helpItems, 1},
+    {"&Help", 0, MF_POPUP | MF_HELP, helpItems, 1},
 };
 
 class Menus : public WindowTest {

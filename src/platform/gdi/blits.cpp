@@ -1,4 +1,3 @@
-#include "graphics/mono_bits.h"
 #include "graphics/raster.h"
 #include "platform/gdi/drawing_target.h"
 #include "platform/gdi/gdi_objects.h"
@@ -40,63 +39,6 @@ bool clipBlit(BlitRect& r, const gfx::Rect& destClip, const gfx::Rect& sourceBou
     return r.width > 0 && r.height > 0;
 }
 
-// Raster operations on the destination alone.
-bool patternBlit(DrawingTarget& target, HDC dc, gfx::Rect r, DWORD rop)
-{
-    r = gfx::intersect(r, target.clip);
-    gfx::Image& image = *target.image;
-    switch (rop) {
-    case BLACKNESS: PaintRect(target, r, gfx::Black); break;
-    case WHITENESS: PaintRect(target, r, gfx::White); break;
-    case PATCOPY:
-        if (const auto colour = SolidBrushColour(dc->brush)) PaintRect(target, r, *colour);
-        break;
-    case DSTINVERT:
-        for (int y = r.top; y < r.bottom; ++y) {
-            for (int x = r.left; x < r.right; ++x) {
-                if (image.isMono())
-                    gfx::mono::setBit(image.row(y), x, !gfx::mono::bit(image.row(y), x));
-                else
-                    image.colourRow(y)[x] ^= 0x00FFFFFF;
-            }
-        }
-        break;
-    default: return false;
-    }
-    FinishDrawing(target, r);
-    return true;
-}
-
-bool isPatternOp(DWORD rop)
-{
-    return rop == BLACKNESS || rop == WHITENESS || rop == PATCOPY || rop == DSTINVERT;
-}
-
-// The operations the raster module does not have: the source is first brought
-// into the destination's format, then combined pixel by pixel.
-bool combineBlit(gfx::Image& dest, const BlitRect& r, const gfx::Image& source, DWORD rop,
-    const gfx::BlitColours& colours)
-{
-    if (rop != SRCINVERT && rop != NOTSRCCOPY) return false;
-    gfx::Image converted(r.width, r.height, dest.format());
-    gfx::blit(converted, 0, 0, r.width, r.height, source, r.sx, r.sy, gfx::RasterOp::Copy, colours);
-    for (int y = 0; y < r.height; ++y) {
-        for (int x = 0; x < r.width; ++x) {
-            const int tx = r.dx + x, ty = r.dy + y;
-            if (dest.isMono()) {
-                const bool s = gfx::mono::bit(converted.row(y), x);
-                const bool d = gfx::mono::bit(dest.row(ty), tx);
-                gfx::mono::setBit(dest.row(ty), tx, rop == SRCINVERT ? s != d : !s);
-            } else {
-                const gfx::Colour s = converted.colourRow(y)[x];
-                gfx::Colour& d = dest.colourRow(ty)[tx];
-                d = (rop == SRCINVERT ? s ^ d : ~s) & 0x00FFFFFF;
-            }
-        }
-    }
-    return true;
-}
-
 // Copies source pixels into the target with a raster operation; the source
 // block is at (sx, sy) of `source`.
 bool blitImage(DrawingTarget& target, BlitRect r, const gfx::Image& source, DWORD rop,
@@ -117,8 +59,7 @@ bool blitImage(DrawingTarget& target, BlitRect r, const gfx::Image& source, DWOR
         gfx::blit(
             dest, r.dx, r.dy, r.width, r.height, source, r.sx, r.sy, gfx::RasterOp::Paint, colours);
         break;
-    default:
-        if (!combineBlit(dest, r, source, rop, colours)) return false;
+    default: return false;
     }
     FinishDrawing(target, {r.dx, r.dy, r.dx + r.width, r.dy + r.height});
     return true;
@@ -132,19 +73,10 @@ bool contains(const gfx::Rect& outer, const gfx::Rect& inner)
 
 } // namespace
 
-BOOL PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop)
-{
-    DrawingTarget target;
-    if (!isPatternOp(rop) || !OpenDrawingTarget(dc, target)) return FALSE;
-    return patternBlit(target, dc, {x, y, x + width, y + height}, rop) ? TRUE : FALSE;
-}
-
 BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int sx, int sy, DWORD rop)
 {
     DrawingTarget target;
     if (!OpenDrawingTarget(dest, target)) return FALSE;
-    if (isPatternOp(rop))
-        return patternBlit(target, dest, {x, y, x + width, y + height}, rop) ? TRUE : FALSE;
     const gfx::Image* sourceImage = TargetImage(source);
     if (!sourceImage) return FALSE;
     const BlitRect r {x, y, sx, sy, width, height};
@@ -158,8 +90,6 @@ BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC source, int s
         return BitBlt(dest, x, y, width, height, source, sx, sy, rop);
     DrawingTarget target;
     if (!OpenDrawingTarget(dest, target)) return FALSE;
-    if (isPatternOp(rop))
-        return patternBlit(target, dest, {x, y, x + width, y + height}, rop) ? TRUE : FALSE;
     const gfx::Image* sourceImage = TargetImage(source);
     // Mirroring (negative extents) is not offered.
     if (!sourceImage || width <= 0 || height <= 0 || sourceWidth <= 0 || sourceHeight <= 0)

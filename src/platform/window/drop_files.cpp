@@ -1,4 +1,5 @@
 #include "platform/window/drop_files.h"
+#include "platform/internal/copy_text.h"
 
 #include "platform/window/qt_window_widget.h"
 #include "platform/window/window_state.h"
@@ -9,6 +10,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -84,10 +86,8 @@ UINT DragQueryFile(HDROP handle, UINT index, char* buffer, UINT size)
     if (index >= drop->paths.size()) return 0;
     const std::string& path = drop->paths[index];
     if (!buffer || size == 0) return static_cast<UINT>(path.size());
-    const std::size_t count = std::min<std::size_t>(path.size(), size - 1);
-    std::memcpy(buffer, path.data(), count);
-    buffer[count] = '\0';
-    return static_cast<UINT>(count);
+    return static_cast<UINT>(
+        CopyText(path, buffer, static_cast<int>(std::min<UINT>(size, INT_MAX))));
 }
 
 void DragFinish(HDROP handle)

@@ -15,8 +15,6 @@ void AttachMenuBar(WindowState* window, HMENU menu);
 void DetachMenuBar(WindowState* window);
 // The pop-up (at any depth) that holds the command, and its index in its parent; null when none.
 HMENU FindPopupHolding(HMENU menu, UINT command, int* index, HMENU* parent);
-// The QAction of the command in the menu (at any depth), or null.
-QAction* FindMenuAction(HMENU menu, UINT command);
 // Opens the top-level pop-up whose mnemonic is the letter (Alt+letter), false when none.
 bool OpenPopupByMnemonic(WindowState* window, char letter);
 void ForgetAllMenus();

@@ -53,14 +53,12 @@ HWND ownerOf(const MenuRecord* menu)
 
 QString menuText(const std::string& text)
 {
-    // A leading backspace put a pop-up at the right end of the old menu bar.
-    std::string shown = !text.empty() && text[0] == '\b' ? text.substr(1) : text;
-    return QString::fromUtf8(shown.c_str());
+    return QString::fromUtf8(text.c_str());
 }
 
 bool standsRight(const MenuItem& item)
 {
-    return (item.kind & MF_HELP) || (!item.text.empty() && item.text[0] == '\b');
+    return (item.kind & MF_HELP) != 0;
 }
 
 // Shows the item's state on its action; Qt never keeps a check mark of its own.
@@ -277,12 +275,6 @@ HMENU FindPopupHolding(HMENU menu, UINT command, int* index, HMENU* parent)
     if (index) *index = popup->indexInParent;
     if (parent) *parent = popup->parent;
     return popup;
-}
-
-QAction* FindMenuAction(HMENU menu, UINT command)
-{
-    MenuItem* item = isLive(menu) ? findByCommand(menu, command) : nullptr;
-    return item ? item->action : nullptr;
 }
 
 bool ChooseMenuItemForTests(WindowState* window, UINT command)

@@ -1,3 +1,4 @@
+#include "platform/internal/copy_text.h"
 #include "platform/resources.h"
 
 #include <algorithm>
@@ -105,15 +106,6 @@ std::size_t findKey(
     return NoLine;
 }
 
-int copyOut(const std::string& text, char* buffer, int size)
-{
-    if (!buffer || size <= 0) return 0;
-    const int count = std::min(static_cast<int>(text.size()), size - 1);
-    std::memcpy(buffer, text.data(), static_cast<std::size_t>(count));
-    buffer[count] = '\0';
-    return count;
-}
-
 // Writes beside the file and renames over it, so a failed write leaves the old profile whole.
 bool writeLines(const std::filesystem::path& path, const Lines& lines)
 {
@@ -151,7 +143,7 @@ int GetProfileString(
     const char* section, const char* key, const char* fallback, char* buffer, int size)
 {
     const std::string otherwise = fallback ? fallback : "";
-    if (!section || profileName().empty()) return copyOut(otherwise, buffer, size);
+    if (!section || profileName().empty()) return CopyText(otherwise, buffer, size);
     const Lines lines = readLines(profilePath());
     const auto range = findSection(lines, section);
     if (!key) {
@@ -167,9 +159,9 @@ int GetProfileString(
         return count;
     }
     const std::size_t line = findKey(lines, range, key);
-    if (line == NoLine) return copyOut(otherwise, buffer, size);
+    if (line == NoLine) return CopyText(otherwise, buffer, size);
     const std::string& text = lines[line];
-    return copyOut(text.substr(text.find('=') + 1), buffer, size);
+    return CopyText(text.substr(text.find('=') + 1), buffer, size);
 }
 
 BOOL WriteProfileString(const char* section, const char* key, const char* value)

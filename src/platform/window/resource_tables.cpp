@@ -1,4 +1,5 @@
 #include "platform/window/resource_tables.h"
+#include "platform/internal/copy_text.h"
 
 #include <QCoreApplication>
 
@@ -27,15 +28,6 @@ template<typename T> struct Table {
 std::map<std::string, Table<MenuTemplate>> menus;
 std::map<std::string, Table<ACCEL>> accelerators;
 std::map<UINT, const char*> strings;
-
-int copyOut(const std::string& text, char* buffer, int size)
-{
-    if (!buffer || size <= 0) return 0;
-    const int count = std::min(static_cast<int>(text.size()), size - 1);
-    std::memcpy(buffer, text.data(), static_cast<std::size_t>(count));
-    buffer[count] = '\0';
-    return count;
-}
 
 } // namespace
 
@@ -78,7 +70,7 @@ int LoadString(HINSTANCE, UINT id, char* buffer, int size)
         if (buffer && size > 0) buffer[0] = '\0';
         return 0;
     }
-    return copyOut(found->second, buffer, size);
+    return CopyText(found->second, buffer, size);
 }
 
 int GetModuleFileName(HINSTANCE, char* buffer, int size)
@@ -89,5 +81,5 @@ int GetModuleFileName(HINSTANCE, char* buffer, int size)
         std::error_code error;
         path = std::filesystem::read_symlink("/proc/self/exe", error).string();
     }
-    return copyOut(path, buffer, size);
+    return CopyText(path, buffer, size);
 }

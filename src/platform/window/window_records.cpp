@@ -1,3 +1,4 @@
+#include "platform/internal/copy_text.h"
 #include "platform/window/menu_records.h"
 #include "platform/window/message_queue.h"
 #include "platform/window/painting.h"
@@ -63,19 +64,6 @@ void releaseWindow(WindowState* window)
     window->menuBar = nullptr;
     window->bars[SB_HORZ].widget = nullptr;
     window->bars[SB_VERT].widget = nullptr;
-}
-
-bool fitsInto(const std::string& text, char* buffer, int size, int* copied)
-{
-    if (!buffer || size <= 0) {
-        *copied = 0;
-        return false;
-    }
-    const int count = std::min(static_cast<int>(text.size()), size - 1);
-    std::memcpy(buffer, text.data(), static_cast<std::size_t>(count));
-    buffer[count] = '\0';
-    *copied = count;
-    return true;
 }
 
 } // namespace
@@ -277,12 +265,7 @@ BOOL SetWindowText(HWND handle, const char* text)
 int GetWindowText(HWND handle, char* buffer, int size)
 {
     WindowState* window = LiveWindow(handle);
-    int copied = 0;
-    if (window)
-        fitsInto(window->title, buffer, size, &copied);
-    else if (buffer && size > 0)
-        buffer[0] = '\0';
-    return copied;
+    return CopyText(window ? window->title : std::string(), buffer, size);
 }
 
 BOOL EnableWindow(HWND handle, BOOL enable)
