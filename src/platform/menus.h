@@ -39,7 +39,6 @@ UINT EnableMenuItem(HMENU menu, UINT item, UINT flags);
 DWORD CheckMenuItem(HMENU menu, UINT item, UINT flags);
 // MF_GRAYED, MF_DISABLED, MF_CHECKED, MF_POPUP, MF_SEPARATOR bits, or -1 (as UINT).
 UINT GetMenuState(HMENU menu, UINT item, UINT flags);
-BOOL DrawMenuBar(HWND window);
 
 // Accelerators.
 inline constexpr BYTE FVIRTKEY = 0x01;

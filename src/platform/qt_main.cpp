@@ -1,5 +1,5 @@
-#include "platform/termination.h"
 #include "platform/win16.h"
+#include "platform/window/termination.h"
 #include "platform/window/window_state.h"
 
 #include <QApplication>

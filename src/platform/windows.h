@@ -103,7 +103,6 @@ struct WNDCLASS {
 
 // Registers a class; false when the name is taken or the record is incomplete.
 BOOL RegisterClass(const WNDCLASS* wc);
-BOOL UnregisterClass(const char* className, HINSTANCE instance);
 
 // What WM_CREATE's lParam points to: the arguments of CreateWindow.
 struct CREATESTRUCT {
@@ -146,7 +145,6 @@ BOOL BringWindowToTop(HWND window);
 HWND GetParent(HWND window);
 HWND GetDlgItem(HWND parent, int id);
 int GetDlgCtrlID(HWND window);
-HINSTANCE GetWindowInstance(HWND window);
 
 // The message queue.
 BOOL GetMessage(MSG* msg, HWND window, UINT first, UINT last);
@@ -162,7 +160,6 @@ LRESULT DispatchMessage(const MSG* msg);
 BOOL TranslateMessage(const MSG* msg);
 void PostQuitMessage(int exitCode);
 LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-LRESULT CallWindowProc(WNDPROC proc, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 // Milliseconds since the program started.
 DWORD GetTickCount();
 
@@ -206,12 +203,10 @@ inline constexpr int IDC_CROSS = 32515;
 HCURSOR LoadCursor(HINSTANCE instance, int id);
 // Sets the shape shown while the mouse is over the program's windows; returns the previous shape.
 HCURSOR SetCursor(HCURSOR cursor);
-HCURSOR GetCursor();
 BOOL GetCursorPos(POINT* point);
 BOOL SetCursorPos(int x, int y);
 // Confines the cursor to a screen rectangle; null frees it.
 void ClipCursor(const RECT* rect);
-int ShowCursor(BOOL show);
 BOOL ScreenToClient(HWND window, POINT* point);
 BOOL ClientToScreen(HWND window, POINT* point);
 HWND SetCapture(HWND window);

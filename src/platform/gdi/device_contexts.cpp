@@ -55,22 +55,12 @@ COLORREF SetTextColor(HDC dc, COLORREF colour)
     return previous;
 }
 
-COLORREF GetTextColor(HDC dc)
-{
-    return IsLiveDeviceContext(dc) ? dc->textColour : CLR_INVALID;
-}
-
 COLORREF SetBkColor(HDC dc, COLORREF colour)
 {
     if (!IsLiveDeviceContext(dc)) return CLR_INVALID;
     const COLORREF previous = dc->bkColour;
     dc->bkColour = colour & 0x00FFFFFF;
     return previous;
-}
-
-COLORREF GetBkColor(HDC dc)
-{
-    return IsLiveDeviceContext(dc) ? dc->bkColour : CLR_INVALID;
 }
 
 int SetBkMode(HDC dc, int mode)

@@ -22,7 +22,6 @@ namespace {
 std::map<int, std::unique_ptr<CursorRecord>> systemCursors;
 std::map<int, std::unique_ptr<CursorRecord>> resourceCursors;
 HCURSOR currentCursor = nullptr;
-int hiddenCount = 0;
 
 Qt::CursorShape systemShape(int id)
 {
@@ -68,7 +67,7 @@ void showOnHoverWidget()
 {
     WindowState* window = HoverWindow();
     if (!window || !window->client) return;
-    if (!currentCursor || hiddenCount < 0)
+    if (!currentCursor)
         window->client->setCursor(Qt::BlankCursor);
     else
         window->client->setCursor(currentCursor->cursor);
@@ -92,18 +91,6 @@ HCURSOR SetCursor(HCURSOR cursor)
     currentCursor = cursor;
     showOnHoverWidget();
     return previous;
-}
-
-HCURSOR GetCursor()
-{
-    return currentCursor;
-}
-
-int ShowCursor(BOOL show)
-{
-    hiddenCount += show ? 1 : -1;
-    showOnHoverWidget();
-    return hiddenCount;
 }
 
 BOOL GetCursorPos(POINT* point)
@@ -150,5 +137,4 @@ HCURSOR CurrentCursorForTests()
 void ResetCursorState()
 {
     currentCursor = nullptr;
-    hiddenCount = 0;
 }

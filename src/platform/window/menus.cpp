@@ -261,11 +261,6 @@ UINT GetMenuState(HMENU menu, UINT itemRef, UINT flags)
     return state;
 }
 
-BOOL DrawMenuBar(HWND handle)
-{
-    return LiveWindow(handle) ? TRUE : FALSE;
-}
-
 HMENU FindPopupHolding(HMENU menu, UINT command, int* index, HMENU* parent)
 {
     if (!isLive(menu)) return nullptr;

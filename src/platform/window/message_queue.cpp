@@ -183,11 +183,6 @@ LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     return w->proc(window, message, wParam, lParam);
 }
 
-LRESULT CallWindowProc(WNDPROC proc, HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    return proc ? proc(window, message, wParam, lParam) : 0;
-}
-
 LRESULT DispatchMessage(const MSG* msg)
 {
     if (!msg) return 0;

@@ -70,15 +70,6 @@ BOOL RegisterClass(const WNDCLASS* wc)
     return TRUE;
 }
 
-BOOL UnregisterClass(const char* className, HINSTANCE)
-{
-    if (!className) return FALSE;
-    ClassRecord* found = FindClass(className);
-    if (!found || found->system) return FALSE;
-    std::erase_if(classes, [found](const auto& c) { return c.get() == found; });
-    return TRUE;
-}
-
 COLORREF GetSysColor(int colourIndex)
 {
     const QPalette palette

@@ -323,9 +323,3 @@ int GetDlgCtrlID(HWND handle)
     WindowState* window = LiveWindow(handle);
     return window ? window->id : 0;
 }
-
-HINSTANCE GetWindowInstance(HWND handle)
-{
-    WindowState* window = LiveWindow(handle);
-    return window ? window->instance : nullptr;
-}

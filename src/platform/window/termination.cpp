@@ -1,4 +1,4 @@
-#include "platform/termination.h"
+#include "platform/window/termination.h"
 
 #include "platform/win16.h"
 #include "platform/window/window_state.h"
