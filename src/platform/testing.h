@@ -15,6 +15,12 @@ void TestStartPlatform();
 void TestResetPlatform();
 // Lets Qt deliver pending events (input, timers) without waiting.
 void TestProcessQtEvents();
+// While on, a message loop with nothing to do gets the next timer at once
+// instead of sleeping until it is due: timers keep their order and spacing on a
+// clock of their own. Off after TestResetPlatform.
+void TestSkipTimerWaits(bool skip);
+// Milliseconds that clock has moved since the start.
+long long TestTimerClock();
 // The instance handle the platform's main() hands to WinMain, for tests that start the program.
 HINSTANCE TestInstance();
 

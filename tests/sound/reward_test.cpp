@@ -12,8 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
-#include <ctime>
 
 namespace {
 
@@ -126,12 +124,10 @@ TEST_F(RewardTest, TheRibbonCrossesTheCanvasWhileInputIsShutOutAndLeavesThePictu
         TestKey(CanvasWindow, VK_SPACE, false);
         menuOpened = TestChooseMenu(MainWindow, CMD_CLEAR);
     });
-    const auto wallStart = std::chrono::steady_clock::now();
-    const std::clock_t cpuStart = std::clock();
+    const long long clockStart = TestTimerClock();
     CurrentColour = 1;
     Click(15, 15);
-    const double cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
-    const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wallStart;
+    const long long elapsed = TestTimerClock() - clockStart;
 
     ASSERT_TRUE(during.ran);
     EXPECT_FALSE(during.mainEnabled);
@@ -146,8 +142,7 @@ TEST_F(RewardTest, TheRibbonCrossesTheCanvasWhileInputIsShutOutAndLeavesThePictu
     EXPECT_EQ(TestCurrentCursor(), cursorBefore);
 
     // The main client area is 240 wide: 25 steps of 100 ms from x = -131.
-    EXPECT_GT(wall.count(), 2.2);
-    EXPECT_LT(cpuSeconds, wall.count() / 4) << "the wait between steps sleeps";
+    EXPECT_EQ(elapsed, 2500);
 
     // Strip by strip, the picture was put back exactly as a repaint shows it.
     const gfx::Image afterwards = TestSurface(CanvasWindow);
@@ -163,15 +158,15 @@ TEST_F(RewardTest, ClosingTheProgramDuringTheRewardEndsBoth)
     UseRuledDrawing(200, 250);
     // What a termination signal does: ask the main window to close.
     LookDuringRewardAfter(250, [] { PostMessage(MainWindow, WM_CLOSE, 0, 0); });
-    const auto start = std::chrono::steady_clock::now();
+    const long long clockStart = TestTimerClock();
     CurrentColour = 1;
     Click(15, 15);
-    const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
+    const long long elapsed = TestTimerClock() - clockStart;
 
     ASSERT_TRUE(during.ran);
     EXPECT_TRUE(closed) << "the quit request reached the main loop";
     EXPECT_EQ(MainWindow, nullptr);
-    EXPECT_LT(wall.count(), 1.5) << "the animation stopped with its canvas";
+    EXPECT_LT(elapsed, 400) << "the animation stopped with its canvas";
     if (closed) EndProgram();
 }
 

@@ -32,6 +32,8 @@ void ProgramTest::SetUp()
     configHome = mkdtemp(pattern);
     setenv("XDG_CONFIG_HOME", configHome.c_str(), 1);
     SetOutsideWorld(&world);
+    // The reward's steps and the tests' own timers follow each other at once.
+    TestSkipTimerWaits(true);
 }
 
 void ProgramTest::TearDown()

@@ -80,6 +80,7 @@ void TestResetPlatform()
     for (WindowState* window : LiveWindows())
         if (window->isTopLevel()) DestroyWindow(window);
     KillAllTimers();
+    SkipTimerWaits(false);
     ClearMessageQueue();
     ResetInputState();
     ResetCursorState();
@@ -88,6 +89,16 @@ void TestResetPlatform()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ForgetAllMenus();
     ForgetAllWindows();
+}
+
+void TestSkipTimerWaits(bool skip)
+{
+    SkipTimerWaits(skip);
+}
+
+long long TestTimerClock()
+{
+    return SkippingClock();
 }
 
 void TestProcessQtEvents()

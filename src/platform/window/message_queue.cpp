@@ -3,6 +3,7 @@
 
 #include "platform/outside.h"
 #include "platform/window/rect_math.h"
+#include "platform/window/timers.h"
 #include "platform/window/window_state.h"
 
 #include <QCoreApplication>
@@ -95,6 +96,18 @@ bool takeMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remove)
     return synthesisePaint(msg, filter, first, last);
 }
 
+// Sleeps until Qt has events. With timer waits skipped, the events already there
+// come first and then the next timer, so nothing sleeps.
+void waitForEvents(HWND window, UINT first, UINT last)
+{
+    if (TimerWaitsSkipped()) {
+        QCoreApplication::processEvents();
+        MSG waiting;
+        if (takeMessage(&waiting, window, first, last, false) || DeliverNextTimer()) return;
+    }
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
 } // namespace
 
 POINT CurrentMessagePoint()
@@ -108,7 +121,7 @@ BOOL GetMessage(MSG* msg, HWND window, UINT first, UINT last)
         if (takeMessage(msg, window, first, last, true))
             return msg->message == WM_QUIT ? FALSE : TRUE;
         if (!QCoreApplication::instance()) return FALSE;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        waitForEvents(window, first, last);
     }
 }
 
@@ -125,7 +138,7 @@ BOOL WaitMessage()
     MSG waiting;
     while (!takeMessage(&waiting, nullptr, 0, 0, false)) {
         if (!QCoreApplication::instance()) return FALSE;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        waitForEvents(nullptr, 0, 0);
     }
     return TRUE;
 }

@@ -5,6 +5,8 @@
 
 #include <QTimer>
 
+#include <algorithm>
+#include <climits>
 #include <map>
 #include <memory>
 #include <utility>
@@ -14,10 +16,15 @@ namespace {
 struct Timer {
     std::unique_ptr<QTimer> qtTimer;
     TIMERPROC proc = nullptr;
+    int interval = 1; // milliseconds
+    long long due = 0; // on the skipping clock
 };
 
 std::map<std::pair<HWND, UINT>, Timer> timers;
 UINT nextFreeId = 1;
+// While waits are skipped, timers run on this clock instead of Qt's.
+bool skipping = false;
+long long skippingClock = 0;
 
 void fire(HWND window, UINT id)
 {
@@ -40,7 +47,9 @@ UINT SetTimer(HWND handle, UINT id, UINT milliseconds, TIMERPROC proc)
         timer.qtTimer = std::make_unique<QTimer>();
         QObject::connect(timer.qtTimer.get(), &QTimer::timeout, [handle, id] { fire(handle, id); });
     }
-    timer.qtTimer->start(static_cast<int>(std::max<UINT>(milliseconds, 1)));
+    timer.interval = static_cast<int>(std::clamp<UINT>(milliseconds, 1, INT_MAX));
+    timer.due = skippingClock + timer.interval;
+    if (!skipping) timer.qtTimer->start(timer.interval);
     return handle ? (id ? id : 1) : id;
 }
 
@@ -61,4 +70,39 @@ void KillTimersOf(WindowState* window)
 void KillAllTimers()
 {
     timers.clear();
+}
+
+void SkipTimerWaits(bool skip)
+{
+    skipping = skip;
+    for (auto& [key, timer] : timers) {
+        if (skip) {
+            timer.qtTimer->stop();
+            timer.due = skippingClock + timer.interval;
+        } else {
+            timer.qtTimer->start(timer.interval);
+        }
+    }
+}
+
+bool TimerWaitsSkipped()
+{
+    return skipping;
+}
+
+long long SkippingClock()
+{
+    return skippingClock;
+}
+
+bool DeliverNextTimer()
+{
+    auto next = std::min_element(timers.begin(), timers.end(),
+        [](const auto& a, const auto& b) { return a.second.due < b.second.due; });
+    if (next == timers.end()) return false;
+    const auto [window, id] = next->first;
+    skippingClock = std::max(skippingClock, next->second.due);
+    next->second.due = skippingClock + next->second.interval;
+    fire(window, id);
+    return true;
 }

@@ -63,4 +63,24 @@ TEST_F(Timers, DestroyingTheWindowKillsItsTimers)
     EXPECT_EQ(queuedTimers(2), 0);
 }
 
+// Behaviour tests skip the waits: the loop gets each timer at once, in the
+// order and at the spacing real time would give.
+TEST_F(Timers, WithWaitsSkippedTimersArriveInDueOrderWithoutRealTimePassing)
+{
+    TestSkipTimerWaits(true);
+    const long long clockStart = TestTimerClock();
+    const DWORD start = GetTickCount();
+    SetTimer(window, 1, 1000, nullptr);
+    SetTimer(window, 2, 300, nullptr);
+    std::vector<std::pair<WPARAM, long long>> arrivals;
+    MSG msg;
+    while (arrivals.size() < 5 && GetMessage(&msg, nullptr, 0, 0))
+        if (msg.message == WM_TIMER)
+            arrivals.emplace_back(msg.wParam, TestTimerClock() - clockStart);
+    EXPECT_EQ(arrivals,
+        (std::vector<std::pair<WPARAM, long long>> {
+            {2, 300}, {2, 600}, {2, 900}, {1, 1000}, {2, 1200}}));
+    EXPECT_LT(GetTickCount() - start, 500u);
+}
+
 } // namespace
