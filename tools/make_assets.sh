@@ -4,6 +4,9 @@
 set -euo pipefail
 export PYTHONDONTWRITEBYTECODE=1
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+PINTORA_ROOT="$(dirname "$here")"
+source "$here/setup.sh"
+pintora_install "${PINTORA_ASSET_PACKAGES[@]}"
 python3 "$here/make_title_drawing.py"
 python3 "$here/make_reward.py"
 python3 "$here/make_tool_faces.py"

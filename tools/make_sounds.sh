@@ -5,6 +5,9 @@
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+PINTORA_ROOT="$root"
+source "$root/tools/setup.sh"
+pintora_install "${PINTORA_ASSET_PACKAGES[@]}"
 out="$root/assets/sounds"
 mkdir -p "$out"
 work="$(mktemp -d)"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Shared by ./run, ./test and ./bench: installs the Debian packages the build
-# needs (only those missing), then configures and builds one build folder.
+# Shared by ./run, ./test, bench/run and the asset generators: installs the
+# Debian packages a script needs (only those missing), and configures and builds
+# one build folder.
 set -euo pipefail
 
 pintora_install() {
@@ -25,6 +26,8 @@ PINTORA_BUILD_PACKAGES=(
     fonts-dejavu-core fontconfig
 )
 PINTORA_X_PACKAGES=(xvfb xauth xdotool imagemagick x11-utils)
+PINTORA_CHECK_PACKAGES=(clang-format clang-tidy)
+PINTORA_ASSET_PACKAGES=(python3 espeak-ng sox)
 
 # pintora_build <dir> [cmake options...]
 pintora_build() {

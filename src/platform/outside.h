@@ -64,8 +64,8 @@ BOOL ChooseFont(CHOOSEFONT* choice);
 class OutsideWorld {
 public:
     virtual ~OutsideWorld() = default;
-    virtual int messageBox(HWND owner, const std::string& text, const std::string& caption,
-        UINT style)
+    virtual int messageBox(
+        HWND owner, const std::string& text, const std::string& caption, UINT style)
         = 0;
     virtual void beep(UINT type) = 0;
     virtual bool playSound(const std::string& path, UINT flags) = 0;

@@ -38,8 +38,8 @@ public:
     RECT clip {};
     bool clipped = false;
 
-    int messageBox(HWND owner, const std::string& text, const std::string& caption,
-        UINT style) override;
+    int messageBox(
+        HWND owner, const std::string& text, const std::string& caption, UINT style) override;
     void beep(UINT type) override;
     bool playSound(const std::string& path, UINT flags) override;
     void stopSound() override;

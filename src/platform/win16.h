@@ -14,4 +14,7 @@
 int WinMain(HINSTANCE instance, HINSTANCE previous, char* commandLine, int showCommand);
 
 // a * b / c with a 64-bit intermediate, rounded to the nearest integer; -1 when c is 0.
-inline int MulDiv(int a, int b, int c) { return gfx::mulDiv(a, b, c); }
+inline int MulDiv(int a, int b, int c)
+{
+    return gfx::mulDiv(a, b, c);
+}
