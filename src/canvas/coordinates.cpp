@@ -7,8 +7,20 @@ POINT ToDisplay(POINT picture)
         MulDiv(picture.y, ZoomPercent, 100) - ScrollY};
 }
 
+namespace {
+
+// Enlarging repeats each picture pixel zoom/100 times, so the exact inverse
+// truncates; rounding would give half of a pixel's copies to its neighbour.
+int PictureCoordinate(int display)
+{
+    if (ZoomPercent <= 100) return MulDiv(display, 100, ZoomPercent);
+    const int scaled = display * 100;
+    return scaled >= 0 ? scaled / ZoomPercent : -((-scaled + ZoomPercent - 1) / ZoomPercent);
+}
+
+} // namespace
+
 POINT ToPicture(POINT client)
 {
-    return {
-        MulDiv(client.x + ScrollX, 100, ZoomPercent), MulDiv(client.y + ScrollY, 100, ZoomPercent)};
+    return {PictureCoordinate(client.x + ScrollX), PictureCoordinate(client.y + ScrollY)};
 }

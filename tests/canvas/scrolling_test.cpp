@@ -160,9 +160,15 @@ TEST(Coordinates, ConvertThroughZoomAndScrollOrigin)
         int zoom, scrollX, scrollY;
         POINT client, picture;
     } cases[] = {
-        {200, 100, 40, {50, 60}, {75, 50}}, {25, 0, 0, {3, 3}, {12, 12}},
-        {100, 7, 9, {0, 0}, {7, 9}}, {50, 0, 0, {1, 0}, {2, 0}},
-        {400, 0, 0, {2, 5}, {1, 1}}, // 0.5 and 1.25 round to 1
+        {200, 100, 40, {50, 60}, {75, 50}},
+        {25, 0, 0, {3, 3}, {12, 12}},
+        {100, 7, 9, {0, 0}, {7, 9}},
+        {50, 0, 0, {1, 0}, {2, 0}},
+        // Enlarged, a point belongs to the picture pixel shown there: 0.5 and
+        // 1.25 truncate; reduced, the nearest pixel is taken as before.
+        {400, 0, 0, {2, 5}, {0, 1}},
+        {200, 1, 3, {0, 0}, {0, 1}},
+        {50, 0, 0, {3, 3}, {6, 6}},
     };
     for (const auto& c : cases) {
         ZoomPercent = static_cast<std::int16_t>(c.zoom);
