@@ -28,10 +28,13 @@ void ToggleCreateMode()
 {
     EditMode = EditMode == ModeColouring ? ModePlacingNumbers : ModeColouring;
     Check(CMD_CREATE_MODE, EditMode != ModeColouring);
-    if (EditMode == ModeColouring)
+    if (EditMode == ModeColouring) {
         RescaleView(RebuildAndRefresh);
-    else if (LabelStyle != LabelsNumbers)
-        SendMessage(MainWindow, WM_COMMAND, CMD_NUMBERS, 0);
+    } else {
+        if (LabelStyle != LabelsNumbers) SendMessage(MainWindow, WM_COMMAND, CMD_NUMBERS, 0);
+        // Filled markers hide their labels only while colouring; show them at once.
+        InvalidateRect(CanvasWindow, nullptr, FALSE);
+    }
     SyncToolButtons();
     InvalidateButton(ToolButtonId(ToolSelectDrawing));
 }
@@ -69,6 +72,8 @@ void ExecuteCommand(WPARAM id, LPARAM lParam)
     case CMD_SHOW_COMPLETED:
         TakeUndoSnapshot(true);
         ReplayFills(ReplayComplete);
+        // The program finished this drawing, not the child: no prize for it.
+        RewardBlocked = 1;
         break;
     case CMD_CHANGE_COLOUR: ChangeColour(); break;
     case CMD_RESET_COLOURS: ResetColours(); break;

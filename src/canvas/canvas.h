@@ -42,6 +42,8 @@ inline constexpr int ProbeOutline = -2;
 inline constexpr int ProbeNoMarker = -1;
 // 1 when the fill was recorded and drawn, 0 when ignored or refused.
 int FillArea(int x, int y, COLORREF colour);
+// Fills with white; a numbered area becomes unfilled again (its label returns).
+int EraseArea(int x, int y);
 // Beep On Wrong is on, no wrong or free fill was made and every marker is filled.
 bool RewardDue();
 // 0: fill every unfilled marker with its palette colour; 1: replay every

@@ -8,8 +8,6 @@ std::int16_t DragIndex = -1;
 
 namespace {
 
-constexpr COLORREF White = RGB(255, 255, 255);
-
 // A release acts only on its own press: the second release of a double click
 // finds the flag clear, so a double click fills once.
 bool TakePress(std::int16_t& pressed)
@@ -36,7 +34,7 @@ void RightReleased(int x, int y)
         if (BeepOnWrong)
             MessageBeep(MB_ICONHAND);
         else
-            FillArea(x, y, White);
+            EraseArea(x, y);
     }
     Modified = 1;
 }

@@ -95,7 +95,9 @@ int ProbeArea(int x, int y)
     return found;
 }
 
-int FillArea(int x, int y, COLORREF colour)
+namespace {
+
+int FillOrErase(int x, int y, COLORREF colour, bool erase)
 {
     const int displayX = x + ScrollX;
     const int displayY = y + ScrollY;
@@ -112,7 +114,9 @@ int FillArea(int x, int y, COLORREF colour)
     TakeUndoSnapshot(true);
 
     if (area >= 0) {
-        MarkerTable[area].filled = 1;
+        // An erased area is empty again: its number shows which colour it needs,
+        // and the drawing is not finished until it is coloured.
+        MarkerTable[area].filled = erase ? 0 : 1;
         MarkerTable[area].fillColour = colour;
     } else {
         if (FreeFillCount + 1 > MaxFreeFills) {
@@ -134,6 +138,18 @@ int FillArea(int x, int y, COLORREF colour)
     InvalidateRect(CanvasWindow, nullptr, FALSE);
     if (RewardDue()) ShowReward();
     return 1;
+}
+
+} // namespace
+
+int FillArea(int x, int y, COLORREF colour)
+{
+    return FillOrErase(x, y, colour, false);
+}
+
+int EraseArea(int x, int y)
+{
+    return FillOrErase(x, y, RGB(255, 255, 255), true);
 }
 
 bool RewardDue()

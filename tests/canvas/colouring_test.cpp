@@ -35,7 +35,7 @@ TEST_F(ColouringTest, AClickFillsTheNumberedAreaWithTheCurrentColour)
 TEST_F(ColouringTest, AFillAtAnyZoomCoversExactlyWhatItCoversAt100Percent)
 {
     SizeCanvas(240, 160);
-    const POINT freePoint {470, 8}; // the background beside the second marker
+    const POINT freePoint {456, 98}; // the background below the second marker
     ClickPicture(464, 72);
     ClickPicture(freePoint.x, freePoint.y);
     const gfx::Image expected = Pixels(DisplayBitmap);
@@ -189,10 +189,9 @@ TEST_F(ColouringTest, TheRightButtonErasesUnlessBeepOnWrongIsOn)
 
     BeepOnWrong = 0;
     ClickPicture(FirstMarker.x, FirstMarker.y, true);
-    EXPECT_EQ(MarkerTable[0].fillColour, White);
+    EXPECT_EQ(MarkerTable[0].filled, 0) << "an erased area is empty again";
     EXPECT_EQ(Pixels(DisplayBitmap).pixel(FirstMarker.x, FirstMarker.y), White);
     ClickPicture(ThirdMarker.x, ThirdMarker.y, true);
-    EXPECT_EQ(MarkerTable[2].filled, 1) << "an erased area counts as filled";
     EXPECT_EQ(RewardBlocked, 1) << "the erase compares the current colour";
 }
 
