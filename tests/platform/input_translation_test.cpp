@@ -1,7 +1,10 @@
 #include "window_test_support.h"
 
+#include "platform/window/input_translation.h"
+
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPalette>
 #include <QWidget>
 
 namespace {
@@ -81,6 +84,44 @@ TEST_F(InputTranslation, CaptureSendsTheMouseToItsWindowInItsCoordinates)
     moves = logged({WM_MOUSEMOVE});
     ASSERT_EQ(moves.size(), 1u);
     EXPECT_EQ(moves[0].window, left);
+}
+
+// Qt gives a drag's release to the widget that got the press; the old
+// platform gives it to the window under the pointer unless one holds the capture.
+TEST_F(InputTranslation, AReleaseGoesToTheWindowUnderThePointerUnlessCaptured)
+{
+    HWND left = makeChild("singles", top, 0, 0, 50, 50);
+    HWND right = makeChild("singles", top, 60, 0, 50, 50);
+    pumpQueued();
+    const struct {
+        const char* what;
+        HWND capture;
+        int releaseX;
+        HWND expected;
+        int expectedX;
+    } cases[] = {
+        {"over the other window", nullptr, 65, right, 5},
+        {"over the window pressed", nullptr, 20, left, 20},
+        {"over the other window, captured", left, 65, left, 65},
+        {"outside every window", nullptr, 900, nullptr, 0},
+    };
+    for (const auto& c : cases) {
+        TestMouse(left, WM_LBUTTONDOWN, 5, 5);
+        if (c.capture) SetCapture(c.capture);
+        log().clear();
+        TestMouse(left, WM_LBUTTONUP, c.releaseX, 5);
+        ReleaseCapture();
+        pumpQueued();
+        const auto releases = logged({WM_LBUTTONUP});
+        EXPECT_FALSE(IsAsyncKeyDown(VK_LBUTTON)) << c.what;
+        if (!c.expected) {
+            EXPECT_TRUE(releases.empty()) << c.what;
+            continue;
+        }
+        ASSERT_EQ(releases.size(), 1u) << c.what;
+        EXPECT_EQ(releases[0].window, c.expected) << c.what;
+        EXPECT_EQ(GET_X_LPARAM(releases[0].lParam), c.expectedX) << c.what;
+    }
 }
 
 TEST_F(InputTranslation, KeysBecomeKeyOrSystemKeyMessages)
@@ -168,6 +209,46 @@ TEST_F(InputTranslation, AutoRepeatRepeatsOnlyThePress)
     ASSERT_EQ(keys.size(), 4u);
     EXPECT_EQ(keys[2].message, WM_KEYDOWN);
     EXPECT_EQ(keys[3].message, WM_KEYUP);
+}
+
+// Under X, Qt's guess of auto-repeat can miss: presses then come unmarked.
+// A press of a key already down is a repeat all the same, and says so.
+TEST_F(InputTranslation, APressOfAKeyAlreadyDownSaysTheKeyWasDown)
+{
+    for (bool down : {true, true, true, false})
+        TestKey(top, VK_DOWN, down);
+    pumpQueued();
+    const auto keys = logged({WM_KEYDOWN, WM_KEYUP});
+    ASSERT_EQ(keys.size(), 4u);
+    constexpr LPARAM wasDown = 0x40000000;
+    EXPECT_EQ(keys[0].lParam & wasDown, 0);
+    EXPECT_NE(keys[1].lParam & wasDown, 0);
+    EXPECT_NE(keys[2].lParam & wasDown, 0);
+    EXPECT_EQ(keys[3].message, WM_KEYUP);
+    TestKey(top, VK_DOWN, true);
+    pumpQueued();
+    EXPECT_EQ(logged({WM_KEYDOWN}).back().lParam & wasDown, 0) << "a new press after the release";
+}
+
+TEST_F(InputTranslation, ADesktopColourChangeTellsTopLevelWindows)
+{
+    HWND pane = makeChild("singles", top, 0, 0, 50, 50);
+    pumpQueued();
+    log().clear();
+    const QPalette before = QApplication::palette();
+    QPalette changed = before;
+    changed.setColor(QPalette::Button, QColor(10, 200, 30));
+    QApplication::setPalette(changed);
+    TestProcessQtEvents();
+    pumpQueued();
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    QApplication::setPalette(before);
+    TestProcessQtEvents();
+    const auto changes = logged({WM_SYSCOLORCHANGE});
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].window, top);
+    EXPECT_NE(changes[0].window, pane);
+    EXPECT_EQ(face, RGB(10, 200, 30));
 }
 
 } // namespace

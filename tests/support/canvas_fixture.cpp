@@ -74,7 +74,14 @@ void CanvasTest::Click(int x, int y, bool right)
 
 void CanvasTest::ClickPicture(int px, int py, bool right)
 {
-    const POINT shown = ToDisplay({px, py});
+    POINT shown = ToDisplay({px, py});
+    RECT client;
+    GetClientRect(CanvasWindow, &client);
+    // A person scrolls to what they cannot see before clicking it.
+    if (shown.x < 0 || shown.y < 0 || shown.x >= client.right || shown.y >= client.bottom) {
+        ScrollTowards(px, py);
+        shown = ToDisplay({px, py});
+    }
     Click(shown.x, shown.y, right);
 }
 

@@ -26,7 +26,7 @@ protected:
     POINT PointerInCanvas() const;
     // A press and release at a canvas client point, and the loop run dry.
     void Click(int x, int y, bool right = false);
-    // Clicks the picture point (at 100 %) wherever the current zoom and scroll show it.
+    // Clicks the picture point (at 100 %) where the current zoom shows it, scrolled into view.
     void ClickPicture(int px, int py, bool right = false);
     // Scrolls so that the picture point (at 100 %) shows near the canvas's top-left corner.
     void ScrollTowards(int px, int py);

@@ -4,8 +4,10 @@
 #include "platform/window/qt_window_widget.h"
 #include "platform/window/window_state.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <array>
@@ -86,19 +88,104 @@ void translateDoubleClick(
     pressWindow = nullptr;
 }
 
+constexpr LPARAM KeyWasDownBit = 0x40000000;
+constexpr DWORD KeyReleasedBit = 0x80000000u;
+
+// Qt input turned into a key message, with the key state it leaves.
+void postKey(
+    WindowState* window, int key, bool press, bool wasDown, Qt::KeyboardModifiers modifiers)
+{
+    SetKeyDown(VK_SHIFT, key == VK_SHIFT ? press : (modifiers & Qt::ShiftModifier) != 0);
+    SetKeyDown(VK_CONTROL, key == VK_CONTROL ? press : (modifiers & Qt::ControlModifier) != 0);
+    const bool alt = key == VK_MENU ? press : (modifiers & Qt::AltModifier) != 0;
+    SetKeyDown(VK_MENU, alt);
+    SetKeyDown(key, press);
+    // Alt combinations and F10 are system keys; so is every key while no window has the focus.
+    const bool system = alt || key == VK_F10 || key == VK_MENU || GetFocus() == nullptr;
+    UINT message = press ? WM_KEYDOWN : WM_KEYUP;
+    if (system) message = press ? WM_SYSKEYDOWN : WM_SYSKEYUP;
+    LPARAM lParam = 1;
+    if (alt) lParam |= KF_ALTDOWN_BIT;
+    if (wasDown) lParam |= KeyWasDownBit;
+    if (!press) lParam |= static_cast<LPARAM>(KeyReleasedBit);
+    PostMessage(window, message, static_cast<WPARAM>(key), lParam);
+}
+
+// X repeats a held key as a release and a press with one time stamp. Qt
+// pairs them only when the press has already arrived, so under load a
+// release reaches us in the middle of a hold. A release therefore waits for
+// the next key event, or a moment, to show whether its press follows.
+struct HeldRelease {
+    WindowState* window = nullptr;
+    int key = 0;
+    quint64 timestamp = 0;
+    Qt::KeyboardModifiers modifiers;
+};
+HeldRelease heldRelease;
+constexpr int RepeatPairWaitMs = 40;
+
+// Only X splits a held key into pairs; elsewhere a release is final at once.
+bool holdsKeyReleases()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+QTimer* releaseTimer()
+{
+    static QTimer* timer = [] {
+        auto* t = new QTimer(QCoreApplication::instance());
+        t->setSingleShot(true);
+        QObject::connect(t, &QTimer::timeout, [] { FlushHeldKeyRelease(); });
+        return t;
+    }();
+    return timer;
+}
+
+// Our window whose client area shows at a screen point, or null.
+WindowState* windowAt(QPoint global)
+{
+    for (QWidget* widget = QApplication::widgetAt(global); widget;
+         widget = widget->parentWidget()) {
+        if (auto* client = dynamic_cast<ClientWidget*>(widget)) return LiveWindow(client->window());
+        if (widget->isWindow()) break;
+    }
+    return nullptr;
+}
+
+// Qt gives the moves and the release of a drag to the widget that got the
+// press. The old platform gives them to the window under the pointer unless
+// a window holds the capture; a drag that ends on another window must not
+// act on the window where it began.
+WindowState* mouseTarget(WindowState* window, QMouseEvent* event)
+{
+    if (WindowState* capture = LiveWindow(GetCapture())) return capture;
+    const bool dragging = event->type() == QEvent::MouseButtonRelease
+        || (event->type() == QEvent::MouseMove && event->buttons() != Qt::NoButton);
+    if (!dragging) return window;
+    const QPoint global = event->globalPosition().toPoint();
+    if (WindowState* under = windowAt(global)) return under;
+    return window->client->rect().contains(window->client->mapFromGlobal(global)) ? window
+                                                                                  : nullptr;
+}
+
 } // namespace
 
 void TranslateMouseEvent(WindowState* window, QMouseEvent* event)
 {
     if (!AcceptsInput(window)) return;
-    NoteMouseOver(window);
-    WindowState* target = window;
-    QPoint point = event->position().toPoint();
-    if (WindowState* capture = LiveWindow(GetCapture()); capture && capture != window) {
-        target = capture;
-        point = capture->client->mapFromGlobal(event->globalPosition().toPoint());
-    }
+    // Keys and buttons reach the program in the order they happened.
+    if (event->type() != QEvent::MouseMove) FlushHeldKeyRelease();
+    WindowState* target = mouseTarget(window, event);
     const Qt::MouseButton button = event->button();
+    if (!target || !AcceptsInput(target)) {
+        // Released over nothing of ours: the button is up all the same.
+        if (event->type() == QEvent::MouseButtonRelease)
+            SetKeyDown(button == Qt::LeftButton ? VK_LBUTTON : VK_RBUTTON, false);
+        return;
+    }
+    NoteMouseOver(target == LiveWindow(GetCapture()) ? window : target);
+    QPoint point = event->position().toPoint();
+    if (target != window) point = target->client->mapFromGlobal(event->globalPosition().toPoint());
     const bool left = button == Qt::LeftButton;
     const bool right = button == Qt::RightButton;
     const WPARAM flags = mouseKeyFlags(event->buttons(), event->modifiers());
@@ -133,23 +220,35 @@ bool TranslateKeyEvent(WindowState* window, QKeyEvent* event)
     if (!key) return false;
     // The old platform repeats only the press; Qt also repeats releases.
     if (!press && event->isAutoRepeat()) return true;
+    if (heldRelease.window) {
+        const bool repeatPair = press && key == heldRelease.key && event->timestamp() != 0
+            && event->timestamp() == heldRelease.timestamp;
+        if (repeatPair)
+            heldRelease = {};
+        else
+            FlushHeldKeyRelease();
+    }
     if (!AcceptsInput(window)) return true;
-    const Qt::KeyboardModifiers modifiers = event->modifiers();
-    SetKeyDown(VK_SHIFT, key == VK_SHIFT ? press : (modifiers & Qt::ShiftModifier) != 0);
-    SetKeyDown(VK_CONTROL, key == VK_CONTROL ? press : (modifiers & Qt::ControlModifier) != 0);
-    const bool alt = key == VK_MENU ? press : (modifiers & Qt::AltModifier) != 0;
-    SetKeyDown(VK_MENU, alt);
-    SetKeyDown(key, press);
-    // Alt combinations and F10 are system keys; so is every key while no window has the focus.
-    const bool system = alt || key == VK_F10 || key == VK_MENU || GetFocus() == nullptr;
-    UINT message = press ? WM_KEYDOWN : WM_KEYUP;
-    if (system) message = press ? WM_SYSKEYDOWN : WM_SYSKEYUP;
-    LPARAM lParam = 1;
-    if (alt) lParam |= KF_ALTDOWN_BIT;
-    if (!press || event->isAutoRepeat()) lParam |= 0x40000000; // the key was down before
-    if (!press) lParam |= static_cast<LPARAM>(0x80000000u);
-    PostMessage(window, message, static_cast<WPARAM>(key), lParam);
+    if (!press && holdsKeyReleases()) {
+        heldRelease = {window, key, event->timestamp(), event->modifiers()};
+        releaseTimer()->start(RepeatPairWaitMs);
+        return true;
+    }
+    // A press of a key already down is a repeat, whatever Qt guessed.
+    const bool repeat = press && (event->isAutoRepeat() || IsAsyncKeyDown(key));
+    postKey(window, key, press, repeat, event->modifiers());
     return true;
+}
+
+void FlushHeldKeyRelease()
+{
+    const HeldRelease release = heldRelease;
+    heldRelease = {};
+    if (!release.window) return;
+    if (WindowState* window = LiveWindow(release.window); window && AcceptsInput(window))
+        postKey(window, release.key, false, true, release.modifiers);
+    else
+        SetKeyDown(release.key, false);
 }
 
 void TranslateWheelEvent(WindowState* window, QWheelEvent* event)
@@ -209,6 +308,7 @@ void SetKeyDown(int virtualKey, bool down)
 
 void ClearKeyState()
 {
+    heldRelease = {};
     keysDown.fill(false);
     messageKeys.reset();
     hoverWindow = nullptr;

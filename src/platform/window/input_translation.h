@@ -10,8 +10,11 @@ class QWheelEvent;
 struct WindowState;
 
 void TranslateMouseEvent(WindowState* window, QMouseEvent* event);
-// Key presses and releases; true when the event was one of ours.
+// Key presses and releases; true when the event was one of ours. Under X a
+// release is held back a moment in case it is half of an auto-repeat pair.
 bool TranslateKeyEvent(WindowState* window, QKeyEvent* event);
+// Posts a held-back key release now.
+void FlushHeldKeyRelease();
 // The wheel scrolls a window that has a scroll bar, as the bar's arrows would.
 void TranslateWheelEvent(WindowState* window, QWheelEvent* event);
 // The mouse entered a window: the class cursor applies there.
