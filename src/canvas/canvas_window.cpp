@@ -42,13 +42,17 @@ LRESULT CanvasWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_PAINT: PaintCanvas(); return 0;
     case WM_KEYDOWN: CanvasKeyDown(wParam); return 0;
     case WM_KEYUP: CanvasKeyUp(wParam); return 0;
-    case WM_MOUSEMOVE:
     case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP:
     case WM_LBUTTONDBLCLK:
     case WM_RBUTTONDOWN:
-    case WM_RBUTTONUP:
     case WM_RBUTTONDBLCLK:
+        // A click on the picture gives the keyboard back to the main window,
+        // wherever an earlier slip of the mouse had left it.
+        SetFocus(MainWindow);
+        [[fallthrough]];
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
         CanvasMouse(message, wParam, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
         return 0;
     case WM_TIMER:

@@ -2,6 +2,8 @@
 
 #include "platform/window/window_state.h"
 
+#include <utility>
+
 namespace {
 
 bool isOwnerDrawn(const WindowState* button)
@@ -81,6 +83,7 @@ LRESULT ButtonWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam
         }
         [[fallthrough]];
     case WM_LBUTTONDOWN:
+        if (GetFocus() != button) button->focusBeforePress = GetFocus();
         SetFocus(button);
         SetCapture(button);
         button->buttonTracking = true;
@@ -95,6 +98,10 @@ LRESULT ButtonWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam
         ReleaseCapture();
         const bool clicked = button->buttonPressed;
         redrawPressedState(button, false);
+        // A press slid off the button must not leave the keyboard on it: the
+        // button has no use for keys, and the parent hears of no click.
+        WindowState* before = LiveWindow(std::exchange(button->focusBeforePress, nullptr));
+        if (!clicked && GetFocus() == button) SetFocus(before ? before : TopLevelOf(button));
         if (clicked && LiveWindow(handle)) notifyParent(button, BN_CLICKED);
         return 0;
     }

@@ -50,6 +50,7 @@ struct WindowState : WindowRecord {
     bool acceptsFiles = false;
     bool buttonPressed = false; // system button: drawn pressed
     bool buttonTracking = false; // system button: the press began on it
+    HWND focusBeforePress = nullptr; // system button: gets the focus back after the press
     int serial = 0; // creation order, for a stable paint order
 
     bool isTopLevel() const { return (style & WS_CHILD) == 0; }
@@ -71,6 +72,9 @@ void ForgetProgramClasses();
 // scroll bars and menu bar, resizes the surface keeping its pixels and sends
 // WM_SIZE when the client size changed.
 void LayoutWindow(WindowState* window);
+
+// Makes the Qt widgets show and refuse input as the window's enabled state says.
+void ShowEnabledState(WindowState* window);
 
 // Builds the Qt widgets of a window (DestroyWindow deletes its frame).
 void CreateWindowWidgets(WindowState* window);
