@@ -2,6 +2,8 @@
 
 #include <QThread>
 
+#include <vector>
+
 namespace {
 
 class Timers : public WindowTest {
@@ -33,15 +35,35 @@ protected:
     HWND window = nullptr;
 };
 
-TEST_F(Timers, ATimerPostsItsIdOnceUntilAnsweredAndStopsWhenKilled)
+TEST_F(Timers, ATimerWaitsOnceUntilAnsweredAndKillingItDropsIt)
 {
-    EXPECT_EQ(SetTimer(window, 1, 5, nullptr), 1u);
-    wait(60);
-    EXPECT_TRUE(KillTimer(window, 1));
-    EXPECT_FALSE(KillTimer(window, 1));
+    // Slow enough that it cannot elapse again while the count is taken.
+    EXPECT_EQ(SetTimer(window, 1, 100, nullptr), 1u);
+    SetTimer(window, 2, 5, nullptr);
+    wait(350);
     EXPECT_EQ(queuedTimers(1), 1) << "an unanswered timer does not pile up";
+    EXPECT_TRUE(KillTimer(window, 2));
+    EXPECT_FALSE(KillTimer(window, 2));
+    EXPECT_EQ(queuedTimers(2), 0) << "an elapsed timer's message goes with the timer";
+    KillTimer(window, 1);
+}
+
+// The old platform makes WM_TIMER only when nothing else is waiting, so a
+// steady timer can never starve input, posted work or painting.
+TEST_F(Timers, ATimerComesOnlyWhenNothingElseWaits)
+{
+    SetTimer(window, 3, 5, nullptr);
     wait(30);
-    EXPECT_EQ(queuedTimers(1), 0);
+    PostMessage(window, WM_USER, 0, 0);
+    InvalidateRect(window, nullptr, FALSE);
+    std::vector<UINT> order;
+    MSG msg;
+    while (order.size() < 3 && GetMessage(&msg, nullptr, 0, 0)) {
+        order.push_back(msg.message);
+        DispatchMessage(&msg);
+    }
+    EXPECT_EQ(order, (std::vector<UINT> {WM_USER, WM_PAINT, WM_TIMER}));
+    KillTimer(window, 3);
 }
 
 TEST_F(Timers, GetMessageWaitsForTheTimer)

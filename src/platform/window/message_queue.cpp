@@ -75,7 +75,18 @@ bool synthesisePaint(MSG* msg, HWND filter, UINT first, UINT last)
     return false;
 }
 
-// Queued messages first, then the quit request, then paints: the old platform's order.
+// Timers come last, when nothing else waits.
+bool synthesiseTimer(MSG* msg, HWND filter, UINT first, UINT last, bool remove)
+{
+    if (!inRange(WM_TIMER, first, last)) return false;
+    MSG timer = makeMessage(nullptr, WM_TIMER, 0, 0);
+    if (!TakeElapsedTimer([filter](HWND w) { return isWithin(w, filter); }, remove, &timer))
+        return false;
+    *msg = timer;
+    return true;
+}
+
+// Queued messages first, then the quit request, paints and timers: the old platform's order.
 bool takeMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remove)
 {
     for (auto it = queue.begin(); it != queue.end(); ++it) {
@@ -93,7 +104,8 @@ bool takeMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remove)
         if (remove) quitPending = false;
         return true;
     }
-    return synthesisePaint(msg, filter, first, last);
+    return synthesisePaint(msg, filter, first, last)
+        || synthesiseTimer(msg, filter, first, last, remove);
 }
 
 // Sleeps until Qt has events. With timer waits skipped, the events already there
@@ -162,13 +174,6 @@ bool ReplaceLastPosted(HWND window, UINT from, UINT to)
         return false;
     queue.back().msg.message = to;
     return true;
-}
-
-bool IsMessageQueued(HWND window, UINT message, WPARAM wParam)
-{
-    for (const QueuedMessage& m : queue)
-        if (m.msg.hwnd == window && m.msg.message == message && m.msg.wParam == wParam) return true;
-    return false;
 }
 
 void RemoveQueuedMessages(HWND window)

@@ -8,9 +8,6 @@
 void PostMessageFirst(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 // Turns the most recently posted message into another one, when it is (window, from).
 bool ReplaceLastPosted(HWND window, UINT from, UINT to);
-// Whether a message of this kind is waiting (timers post only one at a time, as the old platform
-// did).
-bool IsMessageQueued(HWND window, UINT message, WPARAM wParam);
 void RemoveQueuedMessages(HWND window);
 void ClearMessageQueue();
 // The point of the mouse in screen coordinates, for MSG::pt.

@@ -18,6 +18,7 @@ struct Timer {
     TIMERPROC proc = nullptr;
     int interval = 1; // milliseconds
     long long due = 0; // on the skipping clock
+    bool elapsed = false; // its WM_TIMER not taken yet
 };
 
 std::map<std::pair<HWND, UINT>, Timer> timers;
@@ -26,13 +27,12 @@ UINT nextFreeId = 1;
 bool skipping = false;
 long long skippingClock = 0;
 
+// Like the old platform, a timer is a flag, not a queued message: an
+// unanswered timer does not pile up, and killing it drops its WM_TIMER.
 void fire(HWND window, UINT id)
 {
     auto found = timers.find({window, id});
-    if (found == timers.end()) return;
-    // Like the old platform, a timer that has not been answered yet does not pile up.
-    if (IsMessageQueued(window, WM_TIMER, id)) return;
-    PostMessage(window, WM_TIMER, id, reinterpret_cast<LPARAM>(found->second.proc));
+    if (found != timers.end()) found->second.elapsed = true;
 }
 
 } // namespace
@@ -58,8 +58,21 @@ BOOL KillTimer(HWND handle, UINT id)
     auto found = timers.find({handle, id});
     if (found == timers.end()) return FALSE;
     timers.erase(found);
-    // A WM_TIMER already waiting stays, as on the old platform.
     return TRUE;
+}
+
+bool TakeElapsedTimer(const std::function<bool(HWND)>& wanted, bool remove, MSG* msg)
+{
+    for (auto& [key, timer] : timers) {
+        if (!timer.elapsed || !wanted(key.first)) continue;
+        msg->hwnd = key.first;
+        msg->message = WM_TIMER;
+        msg->wParam = key.second;
+        msg->lParam = reinterpret_cast<LPARAM>(timer.proc);
+        if (remove) timer.elapsed = false;
+        return true;
+    }
+    return false;
 }
 
 void KillTimersOf(WindowState* window)

@@ -1,6 +1,14 @@
 #pragma once
 
+#include "platform/win16.h"
+
+#include <functional>
+
 struct WindowState;
+
+// A WM_TIMER (hwnd, wParam, lParam filled in) for the first elapsed timer whose
+// window is wanted; taking it clears the timer until it elapses again.
+bool TakeElapsedTimer(const std::function<bool(HWND)>& wanted, bool remove, MSG* msg);
 
 void KillTimersOf(WindowState* window);
 void KillAllTimers();
@@ -12,5 +20,5 @@ void SkipTimerWaits(bool skip);
 bool TimerWaitsSkipped();
 // Milliseconds the skipping clock has moved.
 long long SkippingClock();
-// Posts the timer due next, moving the clock to it; false when no timer is set.
+// Lets the timer due next elapse, moving the clock to it; false when no timer is set.
 bool DeliverNextTimer();
