@@ -1,5 +1,11 @@
 #include "window_test_support.h"
 
+#include "platform/window/window_state.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QMouseEvent>
+
 namespace {
 
 const MenuTemplate fileItems[] = {
@@ -84,6 +90,26 @@ TEST_F(Menus, ChoosingAnItemAnnouncesItsPopupThenPostsTheCommand)
     EXPECT_FALSE(TestChooseMenu(window, 110)) << "grayed";
     pumpQueued();
     EXPECT_TRUE(logged({WM_COMMAND}).empty());
+}
+
+// The old platform draws a disabled window's menu bar as it was; it only
+// refuses it input.
+TEST_F(Menus, ADisabledWindowKeepsItsMenuBarLookButNotItsInput)
+{
+    const WindowState* record = LiveWindow(window);
+    ASSERT_TRUE(record->menuBar);
+    EnableWindow(window, FALSE);
+    EXPECT_TRUE(record->menuBar->isEnabled()) << "not greyed";
+    EXPECT_FALSE(record->widget->isEnabled());
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 5),
+        record->menuBar->mapToGlobal(QPointF(10, 5)), Qt::LeftButton, Qt::LeftButton,
+        Qt::NoModifier);
+    QApplication::sendEvent(record->menuBar, &press);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "no menu opens";
+    EXPECT_FALSE(TestChooseMenu(window, 141));
+    EnableWindow(window, TRUE);
+    EXPECT_TRUE(record->widget->isEnabled());
+    EXPECT_TRUE(TestChooseMenu(window, 141));
 }
 
 } // namespace

@@ -53,6 +53,11 @@ bool WindowFrame::event(QEvent* event)
         if (alive(window_) && TranslateKeyEvent(window_, static_cast<QKeyEvent*>(event)))
             return true;
         break;
+    case QEvent::ApplicationPaletteChange:
+        // The desktop's colours or theme changed: top-level windows hear of it
+        // and repaint what they draw in system colours.
+        if (alive(window_) && window_->isTopLevel()) PostMessage(window_, WM_SYSCOLORCHANGE, 0, 0);
+        break;
     default: break;
     }
     return QWidget::event(event);

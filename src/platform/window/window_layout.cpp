@@ -21,7 +21,56 @@ WPARAM sizeKind(const WindowState* window)
     return window->frame->isMaximized() ? SIZE_MAXIMIZED : SIZE_RESTORED;
 }
 
+// Keeps the input of a disabled window's menu bar from it, which stays
+// enabled only so that it is drawn as it was.
+class MenuBarInputGate final : public QObject {
+public:
+    MenuBarInputGate(WindowState* window, QObject* parent)
+        : QObject(parent)
+        , window_(window)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Wheel: return !window_->enabled;
+        default: return false;
+        }
+    }
+
+private:
+    WindowState* window_;
+};
+
 } // namespace
+
+void ShowEnabledState(WindowState* window)
+{
+    QWidget* frame = window->frame;
+    if (!frame) return;
+    if (!window->menuBar) {
+        frame->setEnabled(window->enabled);
+        return;
+    }
+    // Qt would grey the whole frame, menu bar included; the old platform
+    // draws a disabled window's menu bar as it was and only refuses input.
+    frame->setEnabled(true);
+    for (QObject* child : frame->children())
+        if (auto* widget = qobject_cast<QWidget*>(child); widget && widget != window->menuBar)
+            widget->setEnabled(window->enabled);
+    const QObjectList& gates = window->menuBar->children();
+    if (std::none_of(gates.begin(), gates.end(),
+            [](QObject* o) { return dynamic_cast<MenuBarInputGate*>(o) != nullptr; }))
+        window->menuBar->installEventFilter(new MenuBarInputGate(window, window->menuBar));
+}
 
 void CreateWindowWidgets(WindowState* window)
 {
@@ -49,10 +98,10 @@ void CreateWindowWidgets(WindowState* window)
         if (windowClass && windowClass->icon)
             frame->setWindowIcon(QIcon(QPixmap::fromImage(windowClass->icon->image)));
     }
-    if (!window->enabled) frame->setEnabled(false);
     if (window->menu && window->isTopLevel()) AttachMenuBar(window, window->menu);
     for (int bar : {SB_HORZ, SB_VERT})
         if (window->bars[bar].shown()) EnsureScrollBarWidget(window, bar);
+    if (!window->enabled) ShowEnabledState(window);
 }
 
 void LayoutWindow(WindowState* window)

@@ -276,7 +276,7 @@ BOOL EnableWindow(HWND handle, BOOL enable)
     const bool enabled = enable != FALSE;
     if (window->enabled == enabled) return wasDisabled;
     window->enabled = enabled;
-    if (window->frame) window->frame->setEnabled(enabled);
+    ShowEnabledState(window);
     if (!enabled) {
         for (WindowState* f = LiveWindow(GetFocus()); f; f = LiveWindow(f->parent))
             if (f == window) {
