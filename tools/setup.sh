@@ -25,7 +25,7 @@ PINTORA_BUILD_PACKAGES=(
     qt6-qpa-plugins libqt6multimedia6 gstreamer1.0-plugins-base gstreamer1.0-plugins-good
     fonts-dejavu-core fontconfig
 )
-PINTORA_X_PACKAGES=(xvfb xauth xdotool imagemagick x11-utils)
+PINTORA_X_PACKAGES=(xvfb xauth xdotool imagemagick x11-utils openbox)
 PINTORA_CHECK_PACKAGES=(clang-format clang-tidy)
 PINTORA_ASSET_PACKAGES=(python3 espeak-ng sox)
 

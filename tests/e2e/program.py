@@ -38,10 +38,17 @@ def wait_for_window(title, seconds=20):
 
 
 def geometry(window):
-    out = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window],
-                         capture_output=True, text=True, check=True).stdout
-    values = dict(line.split("=") for line in out.split())
-    return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
+    """The window's inside on the screen: (x, y, width, height). xwininfo's
+    absolute corner is right also under a window manager that reparents the
+    window into its frame, where xdotool adds the frame's offset twice."""
+    out = subprocess.run(["xwininfo", "-id", window], capture_output=True, text=True,
+                         check=True).stdout
+    values = {}
+    for line in out.splitlines():
+        name, _, value = line.strip().partition(":")
+        values[name] = value.strip()
+    return (int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"]),
+            int(values["Width"]), int(values["Height"]))
 
 
 def click(x, y):
@@ -66,3 +73,51 @@ def first_window(seconds=20):
 def shot_path(work, name):
     """Where a screenshot goes: PINTORA_SHOTS when set (to look at them), else the work folder."""
     return os.path.join(os.environ.get("PINTORA_SHOTS") or work, name)
+
+
+def xdotool(*args):
+    subprocess.run(["xdotool", *[str(a) for a in args]], check=True)
+
+
+def focus(window):
+    """Gives the program's window the keyboard, as a click on its title would."""
+    subprocess.run(["xdotool", "windowactivate", "--sync", window], check=False)
+    subprocess.run(["xdotool", "windowfocus", "--sync", window], check=False)
+    time.sleep(0.3)
+
+
+def drag(start, end, steps=12):
+    """Presses the left button at start, moves to end in steps as a hand would, releases."""
+    xdotool("mousemove", "--sync", *start)
+    xdotool("mousedown", 1)
+    time.sleep(0.2)
+    for i in range(1, steps + 1):
+        x = start[0] + (end[0] - start[0]) * i // steps
+        y = start[1] + (end[1] - start[1]) * i // steps
+        xdotool("mousemove", "--sync", x, y)
+        time.sleep(0.03)
+    time.sleep(0.2)
+    xdotool("mouseup", 1)
+    time.sleep(0.5)
+
+
+def hold_key(key, seconds):
+    """Holds a key down for a while (the X server repeats it), then lets it go."""
+    xdotool("keydown", key)
+    time.sleep(seconds)
+    xdotool("keyup", key)
+    time.sleep(0.5)
+
+
+def pointer():
+    out = subprocess.run(["xdotool", "getmouselocation", "--shell"],
+                         capture_output=True, text=True, check=True).stdout
+    values = dict(line.split("=") for line in out.split())
+    return int(values["X"]), int(values["Y"])
+
+
+def resize(window, width, height):
+    """Gives the window a new size (the frame's inside) and returns its new geometry."""
+    xdotool("windowsize", "--sync", window, width, height)
+    time.sleep(1.0)
+    return geometry(window)
