@@ -108,6 +108,27 @@ TEST_F(ColourBarTest, ClickSelectsTheColourAndPressesItsButton)
     EXPECT_TRUE(LooksPressed(5));
 }
 
+// A small hand slides off the button before letting go: no colour is chosen,
+// and the keyboard is not left on the button, where keys do nothing. A click
+// on the canvas also gives the keyboard back, wherever it was.
+TEST_F(ColourBarTest, ASlippedPressOrACanvasClickLeavesTheKeyboardWithTheMainWindow)
+{
+    TestMouse(ColourButtons[3], WM_LBUTTONDOWN, 8, 8);
+    Pump();
+    ASSERT_EQ(GetFocus(), ColourButtons[3]) << "a press takes the focus, as on the old platform";
+    TestMouse(ColourButtons[3], WM_MOUSEMOVE, 8, -60, MK_LBUTTON);
+    TestMouse(ColourButtons[3], WM_LBUTTONUP, 8, -60);
+    Pump();
+    EXPECT_EQ(CurrentColour, 1);
+    EXPECT_EQ(GetFocus(), MainWindow);
+
+    SetFocus(ColourButtons[7]);
+    TestMouse(CanvasWindow, WM_RBUTTONDOWN, 5, 5);
+    TestMouse(CanvasWindow, WM_RBUTTONUP, 5, 5);
+    Pump();
+    EXPECT_EQ(GetFocus(), MainWindow);
+}
+
 // The label must stay readable: white on dark colours, black on light ones and
 // wherever the colours are hidden; the selected button is always white on black.
 TEST_F(ColourBarTest, LabelColourFollowsTheButtonColour)
