@@ -14,6 +14,7 @@
 #include <QMediaDevices>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSettings>
 #include <QSoundEffect>
 #include <QTimer>
 #include <QtEndian>
@@ -47,8 +48,10 @@ QFont fontOf(const LOGFONT& logFont)
     QFont font;
     if (logFont.lfFaceName[0]) font.setFamily(QString::fromLocal8Bit(logFont.lfFaceName));
     if (logFont.lfHeight != 0) font.setPixelSize(std::abs(logFont.lfHeight));
-    font.setBold(logFont.lfWeight >= FW_BOLD);
+    if (logFont.lfWeight > 0) font.setWeight(static_cast<QFont::Weight>(logFont.lfWeight));
     font.setItalic(logFont.lfItalic != 0);
+    font.setUnderline(logFont.lfUnderline != 0);
+    font.setStrikeOut(logFont.lfStrikeOut != 0);
     return font;
 }
 
@@ -88,12 +91,34 @@ std::optional<int> waveMilliseconds(const QString& path)
 }
 
 QtWorld* activeQtWorld = nullptr;
+constexpr int CustomColourCount = 16;
 
 } // namespace
+
+void KeepQtDialogSettingsOffDisk()
+{
+    // Qt's dialogs keep their state (custom colours, recent folders) in a
+    // "QtProject" settings file in the user's folder. The program keeps
+    // nothing there; pointing the user scope at a path that cannot be a
+    // folder makes every such write fail quietly. The profile is not a
+    // QSettings file, so it is not affected.
+    for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null"));
+}
+
+void BeepWhenPlayingFails(QSoundEffect* effect)
+{
+    // The caller was told that the sound plays; when Qt finds out later that
+    // it cannot (undecodable data, a device error), the failure still sounds.
+    QObject::connect(effect, &QSoundEffect::statusChanged, effect, [effect] {
+        if (effect->status() == QSoundEffect::Error) MessageBeep(MB_ICONHAND);
+    });
+}
 
 QtWorld::QtWorld()
 {
     activeQtWorld = this;
+    KeepQtDialogSettingsOffDisk();
 }
 
 QtWorld::~QtWorld()
@@ -141,6 +166,7 @@ bool QtWorld::playSound(const std::string& path, UINT flags)
     QSoundEffect* effect = sound_.get();
     effect->setSource(QUrl::fromLocalFile(file));
     if (flags & SND_ASYNC) {
+        BeepWhenPlayingFails(effect);
         effect->play();
         return true;
     }
@@ -173,10 +199,22 @@ void QtWorld::stopSound()
 
 bool QtWorld::chooseColour(CHOOSECOLOR& choice)
 {
+    // The custom colours are the caller's, in and out, as on the old platform;
+    // Qt's own come from and go to its settings file, which must not happen.
+    for (int i = 0; i < CustomColourCount; ++i) {
+        const COLORREF c = choice.lpCustColors ? choice.lpCustColors[i] : 0x00FFFFFF;
+        QColorDialog::setCustomColor(i, QColor(GetRValue(c), GetGValue(c), GetBValue(c)));
+    }
     const COLORREF start = choice.rgbResult;
     const QColor colour
         = QColorDialog::getColor(QColor(GetRValue(start), GetGValue(start), GetBValue(start)),
             ownerWidget(choice.hwndOwner));
+    if (choice.lpCustColors) {
+        for (int i = 0; i < CustomColourCount; ++i) {
+            const QColor c = QColorDialog::customColor(i);
+            choice.lpCustColors[i] = RGB(c.red(), c.green(), c.blue());
+        }
+    }
     if (!colour.isValid()) return false;
     choice.rgbResult = RGB(colour.red(), colour.green(), colour.blue());
     return true;
@@ -190,19 +228,25 @@ bool QtWorld::chooseFont(CHOOSEFONT& choice)
         = (choice.Flags & CF_INITTOLOGFONTSTRUCT) ? fontOf(*choice.lpLogFont) : QFont();
     const QFont font = QFontDialog::getFont(&accepted, start, ownerWidget(choice.hwndOwner));
     if (!accepted) return false;
-    LOGFONT& out = *choice.lpLogFont;
-    const int pixels = pixelHeightOf(font);
-    out.lfHeight = -pixels;
-    out.lfWidth = 0;
-    out.lfWeight = font.bold() ? FW_BOLD : FW_NORMAL;
-    out.lfItalic = font.italic() ? 1 : 0;
-    const std::string face = font.family().toStdString();
-    std::memset(out.lfFaceName, 0, sizeof out.lfFaceName);
-    std::memcpy(out.lfFaceName, face.data(), std::min(face.size(), sizeof out.lfFaceName - 1));
+    LogFontFromQFont(font, choice.lpLogFont);
     const QScreen* screen = QGuiApplication::primaryScreen();
     const double dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
-    choice.iPointSize = static_cast<int>(std::lround(pixels * 720.0 / dpi));
+    choice.iPointSize = static_cast<int>(std::lround(-choice.lpLogFont->lfHeight * 720.0 / dpi));
     return true;
+}
+
+void LogFontFromQFont(const QFont& font, LOGFONT* out)
+{
+    // The whole choice: both scales of weight run 100 to 900, and the effects count too.
+    out->lfHeight = -pixelHeightOf(font);
+    out->lfWidth = 0;
+    out->lfWeight = font.weight();
+    out->lfItalic = font.italic() ? 1 : 0;
+    out->lfUnderline = font.underline() ? 1 : 0;
+    out->lfStrikeOut = font.strikeOut() ? 1 : 0;
+    const std::string face = font.family().toStdString();
+    std::memset(out->lfFaceName, 0, sizeof out->lfFaceName);
+    std::memcpy(out->lfFaceName, face.data(), std::min(face.size(), sizeof out->lfFaceName - 1));
 }
 
 POINT QtWorld::cursorPos()

@@ -8,7 +8,9 @@
 
 #include <memory>
 
+class QFont;
 class QSoundEffect;
+struct LOGFONT;
 
 class QtWorld final : public QObject, public OutsideWorld {
 public:
@@ -37,3 +39,11 @@ private:
 };
 
 bool IsQtWorldInUse();
+
+// The font dialog's choice as a logical font: face, character height, exact
+// weight, italic, underline and strike-out.
+void LogFontFromQFont(const QFont& font, LOGFONT* out);
+// Nothing of Qt's dialogs is stored in the user's settings folder.
+void KeepQtDialogSettingsOffDisk();
+// An asynchronous sound that fails after it started gives the error beep.
+void BeepWhenPlayingFails(QSoundEffect* effect);

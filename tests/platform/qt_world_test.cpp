@@ -1,0 +1,143 @@
+#include "window_test_support.h"
+
+#include "platform/window/qt_world.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDir>
+#include <QFontDialog>
+#include <QSettings>
+#include <QSoundEffect>
+#include <QTimer>
+#include <QUrl>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+namespace {
+
+// The Qt side of the outside world, with its real dialogs answered by the test.
+class QtWorldTest : public WindowTest {
+protected:
+    // Runs `answer` on the dialog once it is up and modal.
+    template<typename Dialog> static void WhenShown(std::function<void(Dialog*)> answer)
+    {
+        QTimer::singleShot(0, [answer] {
+            auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            answer(dialog);
+        });
+    }
+    QtWorld qt;
+};
+
+TEST_F(QtWorldTest, TheFontDialogsChoiceArrivesWhole)
+{
+    LOGFONT font;
+    font.lfHeight = -16;
+    font.lfWeight = FW_NORMAL;
+    std::strcpy(font.lfFaceName, "DejaVu Sans");
+    CHOOSEFONT choice;
+    choice.lpLogFont = &font;
+    choice.Flags = CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT;
+    int weight = 0;
+    WhenShown<QFontDialog>([&weight](QFontDialog* dialog) {
+        QFont chosen = dialog->currentFont();
+        chosen.setItalic(true);
+        chosen.setUnderline(true);
+        chosen.setStrikeOut(true);
+        dialog->setCurrentFont(chosen);
+        weight = dialog->currentFont().weight();
+        dialog->accept();
+    });
+    ASSERT_TRUE(qt.chooseFont(choice));
+    EXPECT_EQ(font.lfUnderline, 1);
+    EXPECT_EQ(font.lfStrikeOut, 1);
+    EXPECT_EQ(font.lfItalic, 1);
+    EXPECT_EQ(font.lfWeight, weight);
+    EXPECT_EQ(font.lfHeight, -16);
+    EXPECT_STREQ(font.lfFaceName, "DejaVu Sans");
+
+    // And back: the dialog starts with the effects of the font it is given.
+    WhenShown<QFontDialog>([](QFontDialog* dialog) {
+        EXPECT_TRUE(dialog->currentFont().underline());
+        EXPECT_TRUE(dialog->currentFont().strikeOut());
+        dialog->reject();
+    });
+    EXPECT_FALSE(qt.chooseFont(choice));
+}
+
+// Weights between normal and bold exist in many faces; none is rounded away.
+TEST_F(QtWorldTest, EveryFontWeightIsKept)
+{
+    for (int weight : {100, 300, 400, 500, 600, 700, 900}) {
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(20);
+        font.setWeight(static_cast<QFont::Weight>(weight));
+        LOGFONT out;
+        LogFontFromQFont(font, &out);
+        EXPECT_EQ(out.lfWeight, weight);
+        EXPECT_EQ(out.lfHeight, -20);
+    }
+}
+
+TEST_F(QtWorldTest, TheColourDialogStartsWithTheCallersCustomColoursAndStoresNothing)
+{
+    COLORREF custom[16];
+    for (int call = 0; call < 2; ++call) {
+        for (COLORREF& c : custom)
+            c = 0x00FFFFFF;
+        CHOOSECOLOR choice;
+        choice.rgbResult = RGB(10, 20, 30);
+        choice.lpCustColors = custom;
+        choice.Flags = CC_RGBINIT;
+        WhenShown<QColorDialog>([](QColorDialog* dialog) {
+            for (int i = 0; i < 16; ++i)
+                EXPECT_EQ(QColorDialog::customColor(i), QColor(Qt::white)) << i;
+            EXPECT_EQ(dialog->currentColor(), QColor(10, 20, 30));
+            // What "Add to Custom Colors" does.
+            QColorDialog::setCustomColor(0, QColor(200, 0, 0));
+            dialog->setCurrentColor(QColor(1, 2, 3));
+            dialog->accept();
+        });
+        ASSERT_TRUE(qt.chooseColour(choice)) << call;
+        EXPECT_EQ(choice.rgbResult, RGB(1, 2, 3));
+        EXPECT_EQ(custom[0], RGB(200, 0, 0)) << "the custom colours go back to the caller";
+    }
+
+    // Qt writes its dialogs' state through settings of the user scope.
+    QSettings qtProject(QSettings::UserScope, QStringLiteral("QtProject"));
+    qtProject.setValue(QStringLiteral("Qt/customColors/0"), 1);
+    qtProject.sync();
+    EXPECT_NE(qtProject.status(), QSettings::NoError) << qtProject.fileName().toStdString();
+    EXPECT_FALSE(std::filesystem::exists(qtProject.fileName().toStdString()));
+}
+
+// A sound that Qt accepted and only later finds it cannot play still beeps.
+TEST_F(QtWorldTest, ASoundThatFailsAfterItStartedBeeps)
+{
+    const std::filesystem::path path
+        = std::filesystem::temp_directory_path() / "pintora-undecodable.wav";
+    {
+        // A RIFF wave whose format is no format at all.
+        std::ofstream out(path, std::ios::binary);
+        const char bytes[] = "RIFF\x28\0\0\0WAVEfmt \x10\0\0\0\x77\x77\1\0\x40\x1f\0\0\x40\x1f\0\0"
+                             "\1\0\x08\0data\4\0\0\0\0\0\0\0";
+        out.write(bytes, sizeof bytes - 1);
+    }
+    QSoundEffect effect;
+    BeepWhenPlayingFails(&effect);
+    effect.setSource(QUrl::fromLocalFile(QString::fromStdString(path.string())));
+    effect.play();
+    const DWORD end = GetTickCount() + 3000;
+    while (effect.status() != QSoundEffect::Error && GetTickCount() < end)
+        TestProcessQtEvents();
+    TestProcessQtEvents();
+    std::filesystem::remove(path);
+    ASSERT_EQ(effect.status(), QSoundEffect::Error);
+    EXPECT_EQ(world.beeps, std::vector<UINT> {MB_ICONHAND});
+}
+
+} // namespace
