@@ -4,6 +4,7 @@
 #include "document/handles.h"
 #include "resources/resource.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -136,8 +137,9 @@ int RescaleView(int request)
 
     BITMAP full;
     GetObject(DisplayBitmap, sizeof full, &full);
-    const int width = MulDiv(full.bmWidth, zoom, 100);
-    const int height = MulDiv(full.bmHeight, zoom, 100);
+    // A side that shrinks below one pixel keeps one: a bitmap has no zero side.
+    const int width = std::max(1, MulDiv(full.bmWidth, zoom, 100));
+    const int height = std::max(1, MulDiv(full.bmHeight, zoom, 100));
     PictureWidth = static_cast<std::int16_t>(width);
     PictureHeight = static_cast<std::int16_t>(height);
     // At 100 % the rebuilt picture is already the one to show: no second copy.

@@ -132,6 +132,26 @@ TEST_F(ZoomTest, OneLineOutlinesStayClosedWhenShrunk)
     }
 }
 
+// A side that rounds to nothing keeps one pixel; it is no reason to fail.
+TEST_F(ZoomTest, AThinPictureShrinksToAtLeastOnePixel)
+{
+    const struct {
+        int width, height, zoom, shownWidth, shownHeight;
+    } cases[] = {{1, 40, 25, 1, 10}, {1, 1, 25, 1, 1}, {40, 1, 50, 20, 1}, {3, 2, 25, 1, 1}};
+    for (const auto& c : cases) {
+        gfx::Image picture(c.width, c.height, gfx::Format::Colour32);
+        gfx::fillRect(picture, picture.bounds(), gfx::White);
+        UseDrawing(picture, {});
+        world.boxes.clear();
+        while (ZoomPercent > c.zoom)
+            ASSERT_EQ(RescaleView(CMD_ZOOM_OUT), 1) << c.width << "x" << c.height;
+        EXPECT_TRUE(world.boxes.empty()) << c.width << "x" << c.height;
+        EXPECT_EQ(PictureWidth, c.shownWidth);
+        EXPECT_EQ(PictureHeight, c.shownHeight);
+        EXPECT_EQ(Pixels(DisplayBitmap).width(), c.shownWidth);
+    }
+}
+
 TEST_F(ZoomTest, APictureTooLargeToScaleFallsBackTo100Percent)
 {
     gfx::Image picture(10000, 2, gfx::Format::Colour32);
