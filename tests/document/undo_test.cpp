@@ -24,6 +24,29 @@ protected:
     }
 };
 
+// A copy that cannot be made is no copy: the caller must learn of it.
+TEST_F(UndoTest, DuplicateBitmapGivesNullWhenItCannotCopy)
+{
+    const int objects = LiveGdiObjectCount();
+    EXPECT_EQ(DuplicateBitmap(nullptr), nullptr);
+
+    // A bitmap held by another context cannot be read through WorkDC.
+    HDC other = CreateCompatibleDC(WorkDC);
+    HBITMAP held = DuplicateBitmap(CleanBitmap);
+    ASSERT_NE(held, nullptr);
+    HGDIOBJ previous = SelectObject(other, held);
+    EXPECT_EQ(DuplicateBitmap(held), nullptr);
+    SelectObject(other, previous);
+    DeleteDC(other);
+
+    HBITMAP copy = DuplicateBitmap(held);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(SameImage(Pixels(copy), Pixels(CleanBitmap)));
+    DeleteObject(copy);
+    DeleteObject(held);
+    EXPECT_EQ(LiveGdiObjectCount(), objects);
+}
+
 TEST_F(UndoTest, UndoTakesBackTheFillAndThenStandsGrey)
 {
     EXPECT_FALSE(UndoAvailable()) << "nothing to undo at start";
