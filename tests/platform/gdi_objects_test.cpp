@@ -15,8 +15,6 @@ TEST_F(GdiObjects, SelectObjectReturnsThePreviousObjectOfEachKind)
     EXPECT_EQ(SelectObject(dc, pen), GetStockObject(BLACK_PEN));
     EXPECT_EQ(SelectObject(dc, brush), GetStockObject(WHITE_BRUSH));
     EXPECT_EQ(SelectObject(dc, font), GetStockObject(SYSTEM_FONT));
-    // Selected objects cannot be deleted until they are deselected.
-    EXPECT_FALSE(DeleteObject(pen));
     EXPECT_EQ(SelectObject(dc, GetStockObject(BLACK_PEN)), pen);
     EXPECT_EQ(SelectObject(dc, GetStockObject(WHITE_BRUSH)), brush);
     EXPECT_EQ(SelectObject(dc, GetStockObject(SYSTEM_FONT)), font);
@@ -35,13 +33,41 @@ TEST_F(GdiObjects, ABitmapLivesInOneMemoryContextAtATime)
     HGDIOBJ initial = SelectObject(first, bitmap);
     ASSERT_NE(initial, nullptr);
     EXPECT_EQ(SelectObject(second, bitmap), nullptr);
-    EXPECT_FALSE(DeleteObject(bitmap));
     EXPECT_EQ(SelectObject(first, initial), bitmap);
     EXPECT_NE(SelectObject(second, bitmap), nullptr) << "free again once deselected";
     // Deleting the context lets go of its bitmap.
     EXPECT_TRUE(DeleteDC(second));
     EXPECT_TRUE(DeleteObject(bitmap));
     EXPECT_TRUE(DeleteDC(first));
+}
+
+// Deleting a selected object is put off, not refused: it stays usable where it
+// is selected and goes when it is deselected or its context is deleted.
+TEST_F(GdiObjects, AnObjectDeletedWhileSelectedGoesWhenLetGo)
+{
+    for (const bool byDeleteDC : {false, true}) {
+        HDC dc = CreateCompatibleDC(nullptr);
+        const HGDIOBJ objects[] = {CreatePen(PS_SOLID, 1, Red), CreateSolidBrush(Red),
+            CreateFont(12, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, "SYSTEM"),
+            CreateCompatibleBitmap(dc, 4, 4)};
+        const int before = LiveGdiObjectCount();
+        int gone = 0;
+        for (HGDIOBJ object : objects) {
+            const HGDIOBJ previous = SelectObject(dc, object);
+            ASSERT_NE(previous, nullptr);
+            EXPECT_TRUE(DeleteObject(object));
+            EXPECT_EQ(LiveGdiObjectCount(), before - gone) << "still selected, still there";
+            if (!byDeleteDC) {
+                SelectObject(dc, previous);
+                EXPECT_FALSE(DeleteObject(object)) << "gone once deselected";
+                ++gone;
+            }
+        }
+        const RECT box {0, 0, 4, 4};
+        if (byDeleteDC) FillRect(dc, &box, static_cast<HBRUSH>(objects[1]));
+        EXPECT_TRUE(DeleteDC(dc));
+        EXPECT_EQ(LiveGdiObjectCount(), before - 5) << "every object and the context";
+    }
 }
 
 TEST_F(GdiObjects, StockObjectsAreNeverDeleted)

@@ -4,6 +4,7 @@
 #include "platform/windows.h"
 
 #include <new>
+#include <utility>
 
 std::unordered_map<const GdiObject*, std::unique_ptr<GdiObject>>& CreatedGdiObjects()
 {
@@ -112,6 +113,21 @@ HBRUSH CreateSolidBrush(COLORREF colour)
     return AdoptGdiObject(std::move(brush));
 }
 
+namespace {
+
+bool isSelected(const GdiObject* object)
+{
+    return object->selectedIn || object->selections > 0;
+}
+
+// An object deleted while selected goes as soon as nothing holds it.
+void deleteIfLetGo(GdiObject* object)
+{
+    if (object && object->deletePending && !isSelected(object)) CreatedGdiObjects().erase(object);
+}
+
+} // namespace
+
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ handle)
 {
     GdiObject* object = LiveGdiObject(handle);
@@ -124,6 +140,7 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ handle)
         if (previous && !previous->stock) previous->selectedIn = nullptr;
         if (!object->stock) object->selectedIn = dc;
         dc->bitmap = object;
+        if (previous != object) deleteIfLetGo(previous);
         return previous;
     }
     HGDIOBJ* slot = object->kind == GdiKind::Pen ? &dc->pen
@@ -133,17 +150,20 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ handle)
     if (previous) --previous->selections;
     ++object->selections;
     *slot = object;
+    if (previous != object) deleteIfLetGo(previous);
     return previous;
 }
 
 void ReleaseSelections(HDC dc)
 {
     for (HGDIOBJ* slot : {&dc->pen, &dc->brush, &dc->font}) {
-        if (*slot) --(*slot)->selections;
-        *slot = nullptr;
+        HGDIOBJ held = std::exchange(*slot, nullptr);
+        if (held) --held->selections;
+        deleteIfLetGo(held);
     }
-    if (dc->bitmap && !dc->bitmap->stock) dc->bitmap->selectedIn = nullptr;
-    dc->bitmap = nullptr;
+    HBITMAP bitmap = std::exchange(dc->bitmap, nullptr);
+    if (bitmap && !bitmap->stock) bitmap->selectedIn = nullptr;
+    deleteIfLetGo(bitmap);
 }
 
 void SelectInitialObjects(HDC dc)
@@ -161,8 +181,10 @@ BOOL DeleteObject(HGDIOBJ handle)
     GdiObject* object = LiveGdiObject(handle);
     if (!object) return FALSE;
     if (object->stock) return TRUE;
-    if (object->selectedIn || object->selections > 0) return FALSE;
-    CreatedGdiObjects().erase(object);
+    // The old platform would leave a selected object to leak or dangle; here
+    // it stays usable where it is selected and goes once it is let go.
+    object->deletePending = true;
+    deleteIfLetGo(object);
     return TRUE;
 }
 

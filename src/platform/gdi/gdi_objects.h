@@ -25,6 +25,8 @@ struct GdiObject {
 
     // Pens, brushes and fonts: how many contexts hold the object now.
     int selections = 0;
+    // DeleteObject came while the object was selected: it goes when let go.
+    bool deletePending = false;
 
     // Pen and brush.
     int penStyle = PS_SOLID;
