@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <new>
 #include <vector>
 
 // Scanline seed fill with an explicit stack of row segments. A segment asks
@@ -141,7 +142,12 @@ struct MonoRows {
 // compiler would reload them around every pixel.
 template<typename Rows> long fillFromSeed(int width, int height, int seedX, int seedY, Rows rows)
 {
-    std::vector<Segment> storage(256);
+    std::vector<Segment> storage;
+    try {
+        storage.resize(256);
+    } catch (const std::bad_alloc&) {
+        return OutOfMemory;
+    }
     Segment* top = storage.data();
     Segment* roomEnd = storage.data() + storage.size();
     // A segment is only stacked once its row is seen to hold surface in
@@ -156,12 +162,18 @@ template<typename Rows> long fillFromSeed(int width, int height, int seedX, int 
         if (y >= 0 && y < height) push(y, x1, x2, dy);
     };
     // One run stacks at most three segments; the room is made before it.
+    // Without memory for more the fill stops: false, and the caller fails.
     auto makeRoomForRun = [&] {
-        if (roomEnd - top >= 3) return;
+        if (roomEnd - top >= 3) return true;
         const auto used = top - storage.data();
-        storage.resize(storage.size() * 2);
+        try {
+            storage.resize(storage.size() * 2);
+        } catch (const std::bad_alloc&) {
+            return false;
+        }
         top = storage.data() + used;
         roomEnd = storage.data() + storage.size();
+        return true;
     };
     auto seedRow = rows.row(seedY);
     const int seedLeft = rows.fillLeft(seedRow, seedX);
@@ -190,7 +202,7 @@ template<typename Rows> long fillFromSeed(int width, int height, int seedX, int 
         for (;;) {
             const int end = rows.fillRight(row, x, width);
             changed += end - left;
-            makeRoomForRun();
+            if (!makeRoomForRun()) return OutOfMemory;
             pushAhead(s.y + s.dy, left, end - 1, s.dy);
             // The parent row needs a second look only where the run leaks
             // past the parent's range.

@@ -16,7 +16,9 @@ void fillRect(Image& image, Rect r, Colour c);
 // another colour changes nothing. Returns the number of pixels changed (0 when
 // brush == surface). Span based and iterative; its stack is bounded by the image.
 // On a monochrome image the colours are compared as bits (see monoBitOf).
+// OutOfMemory when no memory was left for its stack: the fill is then partial.
 long floodFillSurface(Image& image, int x, int y, Colour surface, Colour brush);
+inline constexpr long OutOfMemory = -1;
 
 enum class RasterOp : std::uint8_t {
     Copy, // destination = source

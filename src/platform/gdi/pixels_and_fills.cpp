@@ -104,13 +104,19 @@ BOOL ExtFloodFill(HDC dc, int x, int y, COLORREF colour, UINT type)
         if (seed != given) return FALSE;
         if (target.clip.left == 0 && target.clip.top == 0 && target.clip.right == image.width()
             && target.clip.bottom == image.height()) {
-            gfx::floodFillSurface(image, x, y, colour & 0x00FFFFFF, *brush);
+            if (gfx::floodFillSurface(image, x, y, colour & 0x00FFFFFF, *brush)
+                == gfx::OutOfMemory) {
+                FinishDrawing(target, target.clip);
+                return FALSE;
+            }
         } else {
             // A clipped window context fills only inside its clip: work on that part alone.
             const gfx::Rect c = target.clip;
             gfx::Image part(c.width(), c.height(), image.format());
             gfx::blit(part, 0, 0, c.width(), c.height(), image, c.left, c.top);
-            gfx::floodFillSurface(part, x - c.left, y - c.top, colour & 0x00FFFFFF, *brush);
+            if (gfx::floodFillSurface(part, x - c.left, y - c.top, colour & 0x00FFFFFF, *brush)
+                == gfx::OutOfMemory)
+                return FALSE;
             gfx::blit(image, c.left, c.top, c.width(), c.height(), part, 0, 0);
         }
     } else if (type == FLOODFILLBORDER) {
