@@ -131,11 +131,19 @@ bool dibToImage(const DibHeader& header, const std::uint8_t* colourTable, std::s
     const int bitCount = header.bitCount;
     if (bitCount != 1 && bitCount != 4 && bitCount != 8 && bitCount != 24 && bitCount != 32)
         return false;
-    // Compressed rows would decode as noise; only plain rows are understood.
-    if (header.compression != 0) return false;
     const std::int64_t width = header.width;
     const std::int64_t height = std::llabs(static_cast<std::int64_t>(header.height));
     if (width <= 0 || height <= 0 || width * height > MaxPixels) return false;
+    if (header.compression == RleEight || header.compression == RleFour) {
+        std::vector<std::uint8_t> rows;
+        if (!expandRle(header, bits, bitsLength, rows)) return false;
+        DibHeader plain = header;
+        plain.compression = Uncompressed;
+        plain.bitCount = 8;
+        return dibToImage(plain, colourTable, colours, rows.data(), rows.size(), out);
+    }
+    // Other compressed rows would decode as noise; only plain rows are understood.
+    if (header.compression != Uncompressed) return false;
     if (bits == nullptr || (colours != 0 && colourTable == nullptr)) return false;
     const std::size_t rowBytes = dibRowBytes(static_cast<int>(width), bitCount);
     if (bitsLength / rowBytes < static_cast<std::uint64_t>(height)) return false;

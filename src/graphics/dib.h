@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 // Device-independent bitmaps: a 40-byte BITMAPINFOHEADER, an RGBQUAD colour
 // table and bottom-up rows padded to 4 bytes, all little-endian.
@@ -41,15 +42,28 @@ std::size_t colourTableSize(const std::uint8_t* header);
 // Bytes in one 4-byte-padded row.
 std::size_t dibRowBytes(int width, int bitCount);
 
+// Compression values of the header: plain rows, and the run-length encodings
+// of 8-bit and 4-bit pictures.
+inline constexpr std::uint32_t Uncompressed = 0;
+inline constexpr std::uint32_t RleEight = 1;
+inline constexpr std::uint32_t RleFour = 2;
+
 // Converts DIB rows (1, 4, 8, 24 or 32 bits per pixel, bottom-up; a negative height
-// means top-down) into a colour image. colourTable holds `colours` RGBQUADs
-// (B, G, R, 0). Indices past the table read as black. Returns false, leaving
-// `out` alone, when the depth is not handled, the rows are compressed, the
-// width or height is not positive, the picture exceeds 2^28 pixels, or `bits`
-// holds fewer than the rows need; bytes past the rows are ignored.
+// means top-down; 8 and 4-bit pictures may be run-length encoded, then bottom-up
+// only) into a colour image. colourTable holds `colours` RGBQUADs (B, G, R, 0).
+// Indices past the table read as black. Returns false, leaving `out` alone, when
+// the depth or compression is not handled, the width or height is not positive,
+// the picture exceeds 2^28 pixels, or `bits` holds fewer than plain rows need;
+// bytes past the rows are ignored. Encoded data never reads past bitsLength;
+// pixels it does not set are colour 0.
 bool dibToImage(const DibHeader& header, const std::uint8_t* colourTable, std::size_t colours,
     const std::uint8_t* bits, std::size_t bitsLength, Image& out);
 
+// Expands run-length encoded data (RleEight or RleFour) into bottom-up 8-bit
+// index rows, dibRowBytes(width, 8) bytes each. False for another compression
+// or depth, a top-down or empty picture.
+bool expandRle(const DibHeader& header, const std::uint8_t* bits, std::size_t length,
+    std::vector<std::uint8_t>& rows);
 // Writes `image` as 24-bit bottom-up rows (B, G, R per pixel), no colour table:
 // dibRowBytes(width, 24) * height bytes at out. A monochrome image writes its
 // white and black as such.

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <climits>
+#include <string>
 #include <vector>
 
 using namespace gfx;
@@ -179,8 +180,12 @@ TEST(Dib, RefusesDamagedOrUnhandledInput)
         DibHeader header;
         std::size_t bitsLength;
     };
-    DibHeader compressed = headerOf(4, 4, 8);
-    compressed.compression = 1;
+    DibHeader bitfields = headerOf(4, 4, 8);
+    bitfields.compression = 3;
+    DibHeader rle8OnFourBits = headerOf(4, 4, 4);
+    rle8OnFourBits.compression = RleEight;
+    DibHeader topDownRle = headerOf(4, -4, 8);
+    topDownRle.compression = RleEight;
     const Case cases[] = {
         {"one byte short", headerOf(3, 2, 24), 2 * 12 - 1},
         {"short 1-bit rows", headerOf(33, 4, 1), 4 * 8 - 1},
@@ -192,7 +197,9 @@ TEST(Dib, RefusesDamagedOrUnhandledInput)
         {"just over the pixel limit", headerOf(1 << 14, (1 << 14) + 1, 1), 64},
         {"16 bits per pixel", headerOf(2, 2, 16), 64},
         {"0 bits per pixel", headerOf(2, 2, 0), 64},
-        {"compressed", compressed, 64},
+        {"bit fields", bitfields, 64},
+        {"8-bit encoding of 4-bit rows", rle8OnFourBits, 64},
+        {"top-down encoded rows", topDownRle, 64},
     };
     const auto colours = table({White, Black});
     for (const Case& c : cases) {
@@ -207,4 +214,40 @@ TEST(Dib, RefusesDamagedOrUnhandledInput)
     Image out;
     EXPECT_TRUE(dibToImage(headerOf(3, 1, 24), nullptr, 0, bits.data(), bits.size(), out))
         << "bytes after are fine";
+}
+
+// Run-length encoded rows: each case is a 4 x 3 picture of 8-bit indices
+// (or 4-bit for RLE4), written top row first as the colours' letters.
+TEST(Dib, RunLengthEncodedRowsDecode)
+{
+    const auto colours = table({White, rgb(255, 0, 0), rgb(0, 255, 0), rgb(0, 0, 255)});
+    struct Case {
+        const char* name;
+        std::uint32_t compression;
+        std::vector<std::uint8_t> data;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"runs and row ends", RleEight, {2, 1, 2, 2, 0, 0, 4, 3, 0, 0, 1, 1, 0, 1},
+            {"r...", "bbbb", "rrgg"}},
+        {"written-out pixels, padded", RleEight, {0, 3, 1, 2, 3, 0, 1, 1, 0, 1},
+            {"....", "....", "rgbr"}},
+        {"a move right and up", RleEight, {1, 1, 0, 2, 2, 1, 1, 3, 0, 1}, {"....", "...b", "r..."}},
+        {"a run past the row's end is cut", RleEight, {9, 2, 0, 0, 1, 1}, {"....", "r...", "gggg"}},
+        {"data that ends early", RleEight, {2, 1, 0}, {"....", "....", "rr.."}},
+        {"a written-out run past the data", RleEight, {0, 4, 1, 2}, {"....", "....", "...."}},
+        {"rows past the top are dropped", RleEight, {0, 2, 0, 9, 1, 1}, {"....", "....", "...."}},
+        {"4-bit runs alternate nibbles", RleFour, {4, 0x12, 0, 0, 3, 0x30, 0, 1},
+            {"....", "b.b.", "rgrg"}},
+        {"4-bit written-out pixels", RleFour, {0, 3, 0x12, 0x30, 0, 1}, {"....", "....", "rgb."}},
+    };
+    for (const Case& c : cases) {
+        DibHeader header = headerOf(4, 3, c.compression == RleFour ? 4 : 8);
+        header.compression = c.compression;
+        Image out;
+        // Exactly the data, so that the sanitizer sees any read past it.
+        const std::vector<std::uint8_t> data(c.data);
+        ASSERT_TRUE(dibToImage(header, colours.data(), 4, data.data(), data.size(), out)) << c.name;
+        EXPECT_EQ(art::rows(out), c.expected) << c.name;
+    }
 }

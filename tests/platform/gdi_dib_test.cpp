@@ -155,7 +155,8 @@ TEST_F(GdiDibs, HostileHeadersAreRefused)
         {"absurd height", 3, -(1 << 30), 24, 0, 40},
         {"odd depth", 3, 2, 7, 0, 40},
         {"32 bits", 3, 2, 32, 0, 40},
-        {"compressed", 3, 2, 8, 1, 40},
+        {"encoded without its size", 3, 2, 8, 1, 40},
+        {"bit fields", 3, 2, 8, 3, 40},
         {"core header", 3, 2, 24, 0, 12},
         {"huge header", 3, 2, 24, 0, 100000},
     };
@@ -175,6 +176,75 @@ TEST_F(GdiDibs, HostileHeadersAreRefused)
     }
     EXPECT_EQ(picture(canvas.image()), (std::vector<std::string> {"rrr", "rrr"}));
     release(canvas);
+}
+
+// The bits hold biSizeImage bytes when the header says so: rows past them are
+// not read (the sanitizer sees any byte read past the buffer).
+TEST_F(GdiDibs, RowsTheBufferDoesNotHoldAreNotTransferred)
+{
+    const struct {
+        const char* what;
+        LONG width, height;
+        DWORD sizeImage;
+        int transferred;
+        std::vector<std::string> picture;
+    } cases[] = {
+        {"a 64 x 64 header declaring 16 bytes", 64, 64, 16, 0, {"rrr", "rrr"}},
+        {"one row of two", 3, 2, 4, 1, {"rrr", "bbb"}},
+        {"two rows of two", 3, 2, 8, 2, {"bbb", "bbb"}},
+        {"top-down, one row of two", 3, -2, 4, 1, {"bbb", "rrr"}},
+    };
+    for (const auto& c : cases) {
+        Canvas canvas = makeCanvas(3, 2, false, Red);
+        std::vector<std::uint8_t> header(40 + 2 * 4, 0);
+        BITMAPINFOHEADER h;
+        h.biWidth = c.width;
+        h.biHeight = c.height;
+        h.biBitCount = 8;
+        h.biSizeImage = c.sizeImage;
+        h.biClrUsed = 2;
+        std::memcpy(header.data(), &h, sizeof h);
+        header[44] = 255; // colour 1 is blue; the bits are all 1
+        const std::vector<std::uint8_t> bits(c.sizeImage, 1);
+        const auto* info = reinterpret_cast<const BITMAPINFO*>(header.data());
+        EXPECT_EQ(SetDIBits(canvas.dc, canvas.bitmap, 0, 2, bits.data(), info, 0), c.transferred)
+            << c.what;
+        EXPECT_EQ(picture(canvas.image()), c.picture) << c.what;
+        release(canvas);
+    }
+}
+
+// Run-length encoded rows, 8 and 4-bit, decode through their colour table.
+TEST_F(GdiDibs, EncodedRowsAreDecoded)
+{
+    const struct {
+        const char* what;
+        WORD bitCount;
+        DWORD compression;
+        std::vector<std::uint8_t> data;
+    } cases[] = {
+        {"8-bit", 8, 1, {3, 1, 0, 0, 0, 3, 2, 1, 2, 0, 0, 1}},
+        {"4-bit", 4, 2, {3, 0x11, 0, 0, 0, 3, 0x21, 0x20, 0, 1}},
+    };
+    for (const auto& c : cases) {
+        Canvas canvas = makeCanvas(3, 2, false, Red);
+        std::vector<std::uint8_t> header(40 + 3 * 4, 0);
+        BITMAPINFOHEADER h;
+        h.biWidth = 3;
+        h.biHeight = 2;
+        h.biBitCount = c.bitCount;
+        h.biCompression = c.compression;
+        h.biSizeImage = static_cast<DWORD>(c.data.size());
+        h.biClrUsed = 3;
+        std::memcpy(header.data(), &h, sizeof h);
+        header[40 + 4 + 0] = 255; // colour 1 blue
+        header[40 + 8 + 1] = 255; // colour 2 green
+        const std::vector<std::uint8_t> bits(c.data);
+        const auto* info = reinterpret_cast<const BITMAPINFO*>(header.data());
+        EXPECT_EQ(SetDIBits(canvas.dc, canvas.bitmap, 0, 2, bits.data(), info, 0), 2) << c.what;
+        EXPECT_EQ(picture(canvas.image()), (std::vector<std::string> {"gbg", "bbb"})) << c.what;
+        release(canvas);
+    }
 }
 
 // Masks are 1-bit black-and-white BMPs and must load monochrome; other BMPs load in colour.

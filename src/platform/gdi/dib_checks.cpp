@@ -16,8 +16,12 @@ bool PlausibleDibHeader(const gfx::DibHeader& header)
         || header.bitCount == 24;
     const long long width = header.width;
     const long long height = std::llabs(static_cast<long long>(header.height));
+    // Run-length encoded pictures are 8 or 4-bit and stored bottom-up.
+    const bool compressionKnown = header.compression == gfx::Uncompressed
+        || (header.compression == gfx::RleEight && header.bitCount == 8 && header.height > 0)
+        || (header.compression == gfx::RleFour && header.bitCount == 4 && header.height > 0);
     return header.size >= gfx::InfoHeaderSize && header.size <= MaxInfoHeaderSize && depthKnown
-        && header.compression == 0 && width > 0 && width <= MaxDibSide && height > 0
+        && compressionKnown && width > 0 && width <= MaxDibSide && height > 0
         && height <= MaxDibSide && width * height <= MaxDibPixels;
 }
 

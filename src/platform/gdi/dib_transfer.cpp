@@ -81,7 +81,10 @@ int GetDIBits(
 }
 
 // The header is read from its bytes, so a caller's larger header (with the
-// colour table after it) works; sizes and depths we cannot trust give 0.
+// colour table after it) works; sizes and depths we cannot trust give 0. The
+// bits are trusted to hold biSizeImage bytes when the header gives it (for
+// encoded rows it must), and never more than the rows asked for: rows they do
+// not hold are not transferred.
 int SetDIBits(HDC, HBITMAP bitmap, UINT startScan, UINT scanLines, const void* bits,
     const BITMAPINFO* info, UINT)
 {
@@ -91,19 +94,32 @@ int SetDIBits(HDC, HBITMAP bitmap, UINT startScan, UINT scanLines, const void* b
     const gfx::DibHeader header = gfx::readDibHeader(headerBytes);
     if (!PlausibleDibHeader(header)) return 0;
     const int height = std::abs(header.height);
-    const int count = scanCount(height, startScan, scanLines);
+    int count = scanCount(height, startScan, scanLines);
     if (count == 0) return 0;
-    gfx::DibHeader rows = header;
-    rows.height = header.height < 0 ? -count : count;
-    const std::size_t length
-        = gfx::dibRowBytes(header.width, header.bitCount) * static_cast<std::size_t>(count);
+    const auto* rowBytes = static_cast<const std::uint8_t*>(bits);
     gfx::Image decoded;
-    if (!gfx::dibToImage(rows, headerBytes + header.size, DibColourCount(header),
-            static_cast<const std::uint8_t*>(bits), length, decoded))
-        return 0;
+    int firstRow = 0; // of `decoded`, top-down
+    if (header.compression != gfx::Uncompressed) {
+        // Encoded rows run from the bottom of the whole picture; the scans asked for are cut out.
+        if (header.sizeImage == 0) return 0;
+        if (!gfx::dibToImage(header, headerBytes + header.size, DibColourCount(header), rowBytes,
+                header.sizeImage, decoded))
+            return 0;
+        firstRow = height - static_cast<int>(startScan) - count;
+    } else {
+        const std::size_t stride = gfx::dibRowBytes(header.width, header.bitCount);
+        if (header.sizeImage != 0)
+            count = std::min<int>(count, static_cast<int>(header.sizeImage / stride));
+        if (count == 0) return 0;
+        gfx::DibHeader rows = header;
+        rows.height = header.height < 0 ? -count : count;
+        if (!gfx::dibToImage(rows, headerBytes + header.size, DibColourCount(header), rowBytes,
+                stride * static_cast<std::size_t>(count), decoded))
+            return 0;
+    }
     // Bottom-up scans are counted from the bottom row of the DIB.
     const int top = header.height < 0 ? static_cast<int>(startScan)
                                       : height - static_cast<int>(startScan) - count;
-    gfx::blit(object->image, 0, top, decoded.width(), decoded.height(), decoded, 0, 0);
+    gfx::blit(object->image, 0, top, decoded.width(), count, decoded, 0, firstRow);
     return count;
 }
