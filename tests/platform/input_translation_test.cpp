@@ -225,6 +225,7 @@ TEST_F(InputTranslation, APressOfAKeyAlreadyDownSaysTheKeyWasDown)
     EXPECT_NE(keys[1].lParam & wasDown, 0);
     EXPECT_NE(keys[2].lParam & wasDown, 0);
     EXPECT_EQ(keys[3].message, WM_KEYUP);
+    EXPECT_NE(keys[3].lParam & wasDown, 0) << "a release always follows a down key";
     TestKey(top, VK_DOWN, true);
     pumpQueued();
     EXPECT_EQ(logged({WM_KEYDOWN}).back().lParam & wasDown, 0) << "a new press after the release";

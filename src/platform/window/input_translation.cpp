@@ -235,8 +235,8 @@ bool TranslateKeyEvent(WindowState* window, QKeyEvent* event)
         return true;
     }
     // A press of a key already down is a repeat, whatever Qt guessed.
-    const bool repeat = press && (event->isAutoRepeat() || IsAsyncKeyDown(key));
-    postKey(window, key, press, repeat, event->modifiers());
+    const bool wasDown = !press || event->isAutoRepeat() || IsAsyncKeyDown(key);
+    postKey(window, key, press, wasDown, event->modifiers());
     return true;
 }
 
