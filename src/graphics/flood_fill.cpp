@@ -137,6 +137,22 @@ struct MonoRows {
     }
 };
 
+// Doubles the segment stack, keeping top and roomEnd on it; false when no
+// memory is left. Kept out of line: it runs a handful of times a fill, and
+// the exception handling would otherwise weigh on the pixel loop.
+[[gnu::noinline]] bool growStack(std::vector<Segment>& storage, Segment*& top, Segment*& roomEnd)
+{
+    const auto used = top - storage.data();
+    try {
+        storage.resize(storage.size() * 2);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    top = storage.data() + used;
+    roomEnd = storage.data() + storage.size();
+    return true;
+}
+
 // Rows is taken by value and the stack is kept in local pointers: pixel
 // stores could otherwise alias the colours and the stack top, and the
 // compiler would reload them around every pixel.
@@ -164,16 +180,9 @@ template<typename Rows> long fillFromSeed(int width, int height, int seedX, int 
     // One run stacks at most three segments; the room is made before it.
     // Without memory for more the fill stops: false, and the caller fails.
     auto makeRoomForRun = [&] {
-        if (roomEnd - top >= 3) return true;
-        const auto used = top - storage.data();
-        try {
-            storage.resize(storage.size() * 2);
-        } catch (const std::bad_alloc&) {
-            return false;
-        }
-        top = storage.data() + used;
-        roomEnd = storage.data() + storage.size();
-        return true;
+        if (roomEnd - top >= 3) [[likely]]
+            return true;
+        return growStack(storage, top, roomEnd);
     };
     auto seedRow = rows.row(seedY);
     const int seedLeft = rows.fillLeft(seedRow, seedX);
