@@ -11,9 +11,8 @@ constexpr COLORREF Black = RGB(0, 0, 0);
 constexpr COLORREF PureRed = RGB(255, 0, 0);
 constexpr COLORREF PureGreen = RGB(0, 255, 0);
 
-// The picture point at 100 % under a canvas point. Rounding can carry the
-// last display column or row of an enlarged picture one pixel past the
-// picture, so the point is kept inside it.
+// The picture point at 100 % under a canvas point, kept inside the picture
+// so that no mapping at any zoom can probe past its edge.
 POINT PicturePointUnder(int x, int y)
 {
     POINT point = ToPicture({x, y});

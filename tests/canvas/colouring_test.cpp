@@ -115,8 +115,8 @@ TEST_F(ColouringTest, TheFirstMarkerInTableOrderSpeaksForItsArea)
     EXPECT_EQ(RewardBlocked, 1);
 }
 
-// Rounding takes the last display column of an enlarged picture half a pixel
-// past the picture; it still belongs to the area shown there.
+// The last display column and row of an enlarged picture belong to the area
+// shown there, not to a pixel past the picture.
 TEST_F(ColouringTest, TheEdgeOfAnEnlargedPictureFillsTheAreaShownThere)
 {
     gfx::Image picture(100, 60, gfx::Format::Colour32);
