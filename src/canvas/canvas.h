@@ -52,6 +52,16 @@ void ReplayFills(int mode);
 inline constexpr int ReplayComplete = 0;
 inline constexpr int ReplayRecorded = 1;
 
+// Marker editing and the pencil, at canvas client points. AddMarker: 1 when
+// placed, 0 when the table is full. FindNearestMarker: the nearest marker
+// within twice the label height (Manhattan, picture pixels), earlier markers
+// winning ties, or -1. DeleteMarker: 1 when one was removed. PaintPixel: 1
+// when painted, 0 right of or below the picture.
+int AddMarker(int x, int y, int number);
+int FindNearestMarker(int x, int y);
+int DeleteMarker(int x, int y);
+int PaintPixel(int x, int y, COLORREF colour);
+
 // Input and cursors.
 void CanvasMouse(UINT message, WPARAM keys, int x, int y);
 void CanvasKeyDown(WPARAM key);

@@ -18,3 +18,13 @@ extern std::int16_t CursorStep;
 extern HCURSOR PlayCursor;
 extern HCURSOR PencilCursor;
 extern HCURSOR NumberCursors[PaletteSize];
+
+// The right-button drag of a marker while placing numbers.
+void StartMarkerDrag(int x, int y);
+void DragMarkerTo(int x, int y);
+void EndMarkerDrag();
+
+// Half the side of the square a label is repainted in: the label height at
+// 100 %, whatever the zoom.
+int MarkerHalfSize();
+void InvalidateMarkerSquare(POINT client, BOOL erase);
