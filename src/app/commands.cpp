@@ -3,6 +3,7 @@
 #include "canvas/canvas.h"
 #include "document/document.h"
 #include "resources/resource.h"
+#include "validate/validate.h"
 
 namespace {
 
@@ -74,6 +75,12 @@ void ExecuteCommand(WPARAM id, LPARAM lParam)
         ReplayFills(ReplayComplete);
         // The program finished this drawing, not the child: no prize for it.
         RewardBlocked = 1;
+        break;
+    case CMD_VALIDATE:
+        if (ValidateDrawing()) {
+            MessageBox(MainWindow, "Looks good to me!", "Pintora", MB_OK | MB_ICONINFORMATION);
+            Validated = 1;
+        }
         break;
     case CMD_CHANGE_COLOUR: ChangeColour(); break;
     case CMD_RESET_COLOURS: ResetColours(); break;

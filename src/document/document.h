@@ -102,3 +102,6 @@ void ClearDrawing();
 // restore rebuilds the view from the saved state and disables Undo again.
 void TakeUndoSnapshot(bool syncToolButtons);
 void RestoreUndoSnapshot();
+// Makes Undo unavailable without restoring anything (validation's trial is
+// over and the state is already the one saved), and asks the canvas to repaint.
+void DropUndoSnapshot();

@@ -35,6 +35,11 @@ void RestoreUndoSnapshot()
     std::copy_n(UndoStore + MarkerCount, FreeFillCount, FreeFillTable);
     ZoomPercent = SavedZoomPercent;
     RescaleView(RebuildAndRefresh);
+    DropUndoSnapshot();
+}
+
+void DropUndoSnapshot()
+{
     EnableMenuItem(GetMenu(MainWindow), CMD_UNDO, MF_BYCOMMAND | MF_GRAYED);
     SyncToolButtons();
     InvalidateRect(CanvasWindow, nullptr, FALSE);

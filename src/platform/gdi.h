@@ -1,5 +1,6 @@
 #pragma once
 
+#include "graphics/image.h"
 #include "platform/types.h"
 
 // Device contexts and GDI objects over the raster module. Device bitmaps are
@@ -46,6 +47,10 @@ int GetObject(HGDIOBJ object, int size, void* out);
 // Rows padded to 16 bits, MSB first for monochrome (the CreateBitmap layout).
 LONG GetBitmapBits(HBITMAP bitmap, LONG count, void* bits);
 LONG SetBitmapBits(HBITMAP bitmap, DWORD count, const void* bits);
+// The pixels of a bitmap, read in place (no copy) by whole-picture analysis
+// such as validation; null when the handle is not a live bitmap. Valid until
+// the bitmap is drawn on or deleted.
+const gfx::Image* BitmapPixels(HBITMAP bitmap);
 
 // Pens and brushes.
 inline constexpr int PS_SOLID = 0;

@@ -102,3 +102,9 @@ LONG SetBitmapBits(HBITMAP bitmap, DWORD count, const void* bits)
     return transferBits(object->image, limit,
         [&](int y, long offset, int chunk) { copyRowIn(object->image, y, in + offset, chunk); });
 }
+
+const gfx::Image* BitmapPixels(HBITMAP bitmap)
+{
+    const GdiObject* object = LiveGdiObject(bitmap, GdiKind::Bitmap);
+    return object ? &object->image : nullptr;
+}

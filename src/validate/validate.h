@@ -1,0 +1,11 @@
+#pragma once
+
+// Validation: a child must find exactly one number in each area, and every
+// number must sit in an area that can be coloured.
+
+// Checks the markers against the areas of the picture as shown. Areas holding
+// two or more markers keep only the first in table order, and markers on an
+// outline or outside the picture are removed; each kind is reported in a
+// message box. 1 when nothing had to be removed, 0 otherwise. The picture,
+// the fills and the zoom are unchanged; Undo is unavailable afterwards.
+int ValidateDrawing();
