@@ -13,10 +13,12 @@
 #include <QFontDialog>
 #include <QMediaDevices>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QSettings>
 #include <QSoundEffect>
 #include <QTimer>
+#include <QWidget>
 #include <QtEndian>
 
 #include <algorithm>
@@ -272,13 +274,22 @@ void QtWorld::clipCursor(const RECT* screen)
 
 bool QtWorld::eventFilter(QObject* watched, QEvent* event)
 {
-    if (clipped_ && event->type() == QEvent::MouseMove) {
-        const QPoint p = QCursor::pos();
-        const int x = std::clamp(p.x(), clip_.left, std::max(clip_.left, clip_.right - 1));
-        const int y = std::clamp(p.y(), clip_.top, std::max(clip_.top, clip_.bottom - 1));
-        if (x != p.x() || y != p.y()) QCursor::setPos(x, y);
-    }
-    return QObject::eventFilter(watched, event);
+    if (!clipped_ || event->type() != QEvent::MouseMove)
+        return QObject::eventFilter(watched, event);
+    auto* move = static_cast<QMouseEvent*>(event);
+    const QPoint p = move->globalPosition().toPoint();
+    const QPoint inside(std::clamp(p.x(), clip_.left, std::max(clip_.left, clip_.right - 1)),
+        std::clamp(p.y(), clip_.top, std::max(clip_.top, clip_.bottom - 1)));
+    if (inside == p) return QObject::eventFilter(watched, event);
+    // The pointer is put back, and the widget sees the move at the edge
+    // instead, so no message ever reports a point outside the confinement.
+    QCursor::setPos(inside);
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget) return false; // the window hands the move on to its widget
+    QMouseEvent atEdge(QEvent::MouseMove, QPointF(widget->mapFromGlobal(inside)), QPointF(inside),
+        Qt::NoButton, move->buttons(), move->modifiers());
+    QApplication::sendEvent(widget, &atEdge);
+    return true;
 }
 
 bool IsQtWorldInUse()
