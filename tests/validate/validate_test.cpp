@@ -159,10 +159,12 @@ TEST_F(ValidateTest, ThePictureTitleAndZoomStayAndUndoIsGone)
     const std::string before = title;
     const gfx::Image picture = Pixels(DisplayBitmap);
     const Tables tables = CurrentTables();
+    const HCURSOR cursor = TestCurrentCursor();
 
     Command(CMD_VALIDATE);
     GetWindowText(MainWindow, title, sizeof title);
     EXPECT_EQ(title, before);
+    EXPECT_EQ(TestCurrentCursor(), cursor) << "the wait cursor is gone again";
     EXPECT_EQ(ZoomPercent, 200);
     EXPECT_TRUE(SameImage(Pixels(DisplayBitmap), picture));
     EXPECT_FALSE(UndoAvailable());
