@@ -24,8 +24,11 @@ PINTORA_BUILD_PACKAGES=(
     qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6svg6-dev
     qt6-qpa-plugins libqt6multimedia6 gstreamer1.0-plugins-base gstreamer1.0-plugins-good
     fonts-dejavu-core fontconfig
+    libcups2-dev
 )
 PINTORA_X_PACKAGES=(xvfb xauth xdotool imagemagick x11-utils openbox)
+# Copy and paste and printing end to end: a clipboard tool, a private print server, PDF rasters.
+PINTORA_X_PACKAGES+=(xclip cups printer-driver-cups-pdf poppler-utils)
 PINTORA_CHECK_PACKAGES=(clang-format clang-tidy)
 PINTORA_ASSET_PACKAGES=(python3 espeak-ng sox)
 

@@ -159,6 +159,8 @@ int DrawText(HDC dc, const char* text, int length, RECT* rect, UINT format);
 BOOL DrawIcon(HDC dc, int x, int y, HICON icon);
 
 // Device capabilities.
+inline constexpr int HORZSIZE = 4; // millimetres
+inline constexpr int VERTSIZE = 6;
 inline constexpr int HORZRES = 8;
 inline constexpr int VERTRES = 10;
 inline constexpr int BITSPIXEL = 12;

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "graphics/image.h"
 #include "platform/types.h"
 
+#include <memory>
+#include <optional>
 #include <string>
 
 // Everything that reaches the world outside the program's windows: message
@@ -60,6 +63,35 @@ inline constexpr DWORD CF_BOTH = 0x0003;
 inline constexpr DWORD CF_INITTOLOGFONTSTRUCT = 0x0040;
 BOOL ChooseFont(CHOOSEFONT* choice);
 
+// A printer as the outside world knows it, and the settings chosen for it.
+struct PrinterSettings {
+    bool toFile = false; // a PDF file instead of a print queue
+    std::string name; // the queue's name; for a file, the file's path
+    bool isDefault = false; // the system's default printer
+    int orientation = 0; // DMORIENT_, 0 for the printer's own
+    int paperSize = 0; // the system dialog's page size id, 0 for the printer's own
+    int copies = 1;
+    int colour = 0; // DMCOLOR_, 0 for the printer's own
+    int duplex = 0; // DMDUP_, 0 for the printer's own
+};
+
+// One open printer: its page, and a job that is sent a page in bands.
+class PrinterDevice {
+public:
+    virtual ~PrinterDevice() = default;
+    // The printable area in pixels and the pixels per inch.
+    virtual int pageWidth() const = 0;
+    virtual int pageHeight() const = 0;
+    virtual int dotsPerInch() const = 0;
+    virtual bool startJob(const std::string& title) = 0;
+    // Rows [top, top + rows) of the page, which is pageWidth() wide.
+    virtual bool printBand(const gfx::Image& page, int top, int rows) = 0;
+    virtual bool endPage() = 0;
+    // Nothing of the job reaches the printer (or the file).
+    virtual void abortJob() = 0;
+    virtual bool endJob() = 0;
+};
+
 // The seam itself. Each call stands for one kind of outside request.
 class OutsideWorld {
 public:
@@ -76,6 +108,25 @@ public:
     virtual POINT cursorPos() = 0;
     virtual void setCursorPos(POINT screen) = 0;
     virtual void clipCursor(const RECT* screen) = 0;
+
+    // The clipboard. An image is Colour32; SVG is the document's bytes.
+    virtual bool clipboardHasImage() = 0;
+    virtual bool clipboardHasSvg() = 0;
+    virtual std::optional<gfx::Image> clipboardImage() = 0;
+    virtual std::optional<std::string> clipboardSvg() = 0;
+    // Replaces what the clipboard holds by the picture (offered as an image and as PNG).
+    virtual void setClipboardImage(const gfx::Image& picture) = 0;
+    virtual void emptyClipboard() = 0;
+
+    // Printers. Nothing when the system has no printer.
+    virtual std::optional<PrinterSettings> defaultPrinter() = 0;
+    // The system's print dialog, starting from settings; false for Cancel.
+    virtual bool printSetupDialog(HWND owner, PrinterSettings& settings) = 0;
+    // Null when the printer cannot be reached.
+    virtual std::unique_ptr<PrinterDevice> openPrinter(const PrinterSettings& settings) = 0;
+
+    // The help viewer: shows the file (HELP_INDEX), or closes (HELP_QUIT).
+    virtual void showHelp(HWND owner, const std::string& file, UINT command) = 0;
 };
 
 // The world in use (never null). Setting null restores the Qt implementation.

@@ -21,6 +21,8 @@ void RegisterStringResources(const StringResource* strings, int count);
 // Null when the bitmap does not exist. 1-bit resources load as monochrome bitmaps.
 HBITMAP LoadBitmap(HINSTANCE instance, int id);
 HICON LoadIcon(HINSTANCE instance, int id);
+// A named icon: :/icons/<name in lower case>.png.
+HICON LoadIcon(HINSTANCE instance, const char* name);
 // Copies at most size - 1 characters and a NUL; returns the count copied (0 when missing).
 int LoadString(HINSTANCE instance, UINT id, char* buffer, int size);
 

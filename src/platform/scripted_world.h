@@ -4,6 +4,7 @@
 #include "platform/outside.h"
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,6 +35,8 @@ public:
     std::deque<std::optional<COLORREF>> colourChoices;
     // Font dialog answers: a font to return, or nullopt for cancel.
     std::deque<std::optional<LOGFONT>> fontChoices;
+    // For each font dialog: whether it was given a printer context.
+    std::vector<bool> fontDialogPrinters;
     POINT pointer;
     RECT clip {};
     bool clipped = false;
@@ -48,4 +51,56 @@ public:
     POINT cursorPos() override { return pointer; }
     void setCursorPos(POINT screen) override { pointer = screen; }
     void clipCursor(const RECT* screen) override;
+
+    // The clipboard: what it holds, in either format or both.
+    std::optional<gfx::Image> clipboardPicture;
+    std::optional<std::string> clipboardSvgText;
+    bool clipboardHasImage() override { return clipboardPicture.has_value(); }
+    bool clipboardHasSvg() override { return clipboardSvgText.has_value(); }
+    std::optional<gfx::Image> clipboardImage() override { return clipboardPicture; }
+    std::optional<std::string> clipboardSvg() override { return clipboardSvgText; }
+    void setClipboardImage(const gfx::Image& picture) override;
+    void emptyClipboard() override;
+
+    // Printers. The default printer is the system's (none: no printer at all);
+    // setup answers are taken in order (nullopt or none left: Cancel).
+    std::optional<PrinterSettings> systemPrinter;
+    std::deque<std::optional<PrinterSettings>> setupChoices;
+    std::vector<PrinterSettings> setupStarts; // what each setup dialog was opened with
+    // Printers by name that cannot be reached; every other one can.
+    std::vector<std::string> unreachablePrinters;
+    // The printable page every printer has: 8 x 10.5 inches at 300 per inch.
+    int pageWidth = 2400;
+    int pageHeight = 3150;
+    int dotsPerInch = 300;
+    bool jobsStart = true;
+    bool pagesPrint = true;
+    // Called as each band arrives (0, 1, ...), while the job runs.
+    std::function<void(int band)> onBand;
+    struct Job {
+        PrinterSettings printer;
+        std::string title;
+        gfx::Image page; // white until bands arrive
+        int bands = 0;
+        bool pageEnded = false;
+        bool ended = false;
+        bool aborted = false;
+    };
+    std::vector<Job> jobs;
+    int printersOpen = 0; // devices not yet closed
+    std::optional<PrinterSettings> defaultPrinter() override { return systemPrinter; }
+    bool printSetupDialog(HWND owner, PrinterSettings& settings) override;
+    std::unique_ptr<PrinterDevice> openPrinter(const PrinterSettings& settings) override;
+
+    // Help requests, in order.
+    struct Help {
+        HWND owner;
+        std::string file;
+        UINT command;
+    };
+    std::vector<Help> helps;
+    void showHelp(HWND owner, const std::string& file, UINT command) override
+    {
+        helps.push_back({owner, file, command});
+    }
 };

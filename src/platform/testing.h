@@ -3,6 +3,7 @@
 #include "graphics/image.h"
 #include "platform/types.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,7 +47,15 @@ const gfx::Image* TestBitmapImage(HBITMAP bitmap);
 // Number of live created GDI objects and device contexts, window contexts from
 // BeginPaint/GetDC included until they are released: lets tests see leaks.
 int LiveGdiObjectCount();
+// Number of live global memory blocks (GlobalAlloc until GlobalFree).
+int LiveGlobalBlockCount();
+// The texts of a window's children, in creation order.
+std::vector<std::string> TestChildTexts(HWND window);
 // The shape last set with SetCursor.
 HCURSOR TestCurrentCursor();
 // Top-level windows currently shown as minimised or maximised by Qt.
 bool TestIsMaximized(HWND window);
+
+// Runs the action once, after the given time, from within whatever message loop
+// is running then (a modal dialog's, a print job's): lets a test act inside it.
+void TestAfter(int milliseconds, std::function<void()> action);

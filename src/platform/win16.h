@@ -2,10 +2,16 @@
 
 // Everything the program calls of the platform.
 #include "graphics/raster.h"
+#include "platform/clipboard.h"
+#include "platform/dialogs.h"
 #include "platform/gdi.h"
+#include "platform/help.h"
+#include "platform/memory.h"
 #include "platform/menus.h"
 #include "platform/messages.h"
+#include "platform/metafile.h"
 #include "platform/outside.h"
+#include "platform/printing.h"
 #include "platform/resources.h"
 #include "platform/types.h"
 #include "platform/windows.h"

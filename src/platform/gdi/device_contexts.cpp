@@ -1,5 +1,6 @@
 #include "platform/gdi/gdi_objects.h"
 #include "platform/internal/records.h"
+#include "platform/print/printer_context.h"
 
 namespace {
 
@@ -31,7 +32,10 @@ HDC CreateCompatibleDC(HDC dc)
 
 BOOL DeleteDC(HDC dc)
 {
-    if (!IsLiveDeviceContext(dc) || dc->kind != DcKind::Memory) return FALSE;
+    if (!IsLiveDeviceContext(dc) || (dc->kind != DcKind::Memory && dc->kind != DcKind::Printer))
+        return FALSE;
+    // A job never ended is abandoned, so nothing half-made reaches the printer.
+    if (dc->kind == DcKind::Printer) DeletePrinterContext(dc);
     destroyContext(dc);
     return TRUE;
 }
@@ -44,7 +48,8 @@ HDC CreateWindowDeviceContext(HWND window, const RECT& clip)
 
 void DestroyWindowDeviceContext(HDC dc)
 {
-    if (IsLiveDeviceContext(dc) && dc->kind != DcKind::Memory) destroyContext(dc);
+    if (IsLiveDeviceContext(dc) && (dc->kind == DcKind::Window || dc->kind == DcKind::Screen))
+        destroyContext(dc);
 }
 
 COLORREF SetTextColor(HDC dc, COLORREF colour)

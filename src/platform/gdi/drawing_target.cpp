@@ -3,6 +3,7 @@
 #include "graphics/raster.h"
 #include "platform/gdi/gdi_objects.h"
 #include "platform/internal/records.h"
+#include "platform/print/printer_context.h"
 
 #include <algorithm>
 
@@ -14,6 +15,9 @@ gfx::Image* TargetImage(HDC dc)
     case DcKind::Window:
         return dc->window && !dc->window->destroyed ? &dc->window->surface : nullptr;
     case DcKind::Screen: return nullptr;
+    // A printer is drawn on only while a job runs.
+    case DcKind::Printer:
+        return dc->printer && !dc->printer->page.empty() ? &dc->printer->page : nullptr;
     }
     return nullptr;
 }

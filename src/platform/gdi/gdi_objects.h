@@ -75,3 +75,7 @@ bool IsStockGdiObject(const GdiObject* object);
 
 // The stock system font, for contexts and fonts that need a fallback.
 HFONT StockSystemFont();
+
+// Printer contexts (print/printer_dc.cpp): their capabilities, and ending a job left open.
+int PrinterDeviceCaps(HDC dc, int index);
+void DeletePrinterContext(HDC dc);

@@ -68,17 +68,31 @@ HBITMAP LoadBitmap(HINSTANCE, int id)
         static_cast<std::size_t>(bytes.size()));
 }
 
+namespace {
+
 // Icons are shared and live for the whole run, as the old platform's did.
-HICON LoadIcon(HINSTANCE, int id)
+HICON iconFromResource(const QString& name, int id)
 {
-    static std::map<int, std::unique_ptr<IconRecord>> icons;
-    if (const auto found = icons.find(id); found != icons.end()) return found->second.get();
-    QImage image(QStringLiteral(":/icons/%1.png").arg(id));
+    static std::map<QString, std::unique_ptr<IconRecord>> icons;
+    if (const auto found = icons.find(name); found != icons.end()) return found->second.get();
+    QImage image(QStringLiteral(":/icons/%1.png").arg(name));
     if (image.isNull()) return nullptr;
     auto icon = std::make_unique<IconRecord>();
     icon->id = id;
     icon->image = image.convertToFormat(QImage::Format_ARGB32);
-    return icons.emplace(id, std::move(icon)).first->second.get();
+    return icons.emplace(name, std::move(icon)).first->second.get();
+}
+
+} // namespace
+
+HICON LoadIcon(HINSTANCE, int id)
+{
+    return iconFromResource(QString::number(id), id);
+}
+
+HICON LoadIcon(HINSTANCE, const char* name)
+{
+    return name && *name ? iconFromResource(QString::fromLatin1(name).toLower(), 0) : nullptr;
 }
 
 BOOL DrawIcon(HDC dc, int x, int y, HICON icon)

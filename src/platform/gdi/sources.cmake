@@ -15,4 +15,6 @@ set(PLATFORM_GDI_SOURCES
     gdi/shapes.cpp
     gdi/stock_objects.cpp
     gdi/text.cpp
+    gdi/metafile.cpp
+    gdi/svg_extents.cpp
 )

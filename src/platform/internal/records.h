@@ -7,7 +7,9 @@
 #include "platform/gdi.h"
 #include "platform/windows.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
 class QWidget;
 
@@ -36,7 +38,9 @@ struct WindowRecord {
 
 // Device contexts. A window context draws into the window's surface through its
 // clip rectangle; a memory context draws into its selected bitmap.
-enum class DcKind { Memory, Window, Screen };
+enum class DcKind { Memory, Window, Screen, Printer };
+
+struct PrinterContext;
 
 struct DeviceContext {
     DcKind kind = DcKind::Memory;
@@ -51,6 +55,16 @@ struct DeviceContext {
     int bkMode = OPAQUE;
     UINT textAlign = 0;
     POINT position {};
+    // Mapping, which only metafile playback follows.
+    int mapMode = 1; // MM_TEXT
+    SIZE viewportExt {1, 1};
+    struct SavedMapping {
+        int mode;
+        SIZE extent;
+    };
+    std::vector<SavedMapping> savedMappings;
+    // Printer kind: the printer, its job and the page being drawn.
+    std::unique_ptr<PrinterContext> printer;
 };
 
 // The window side calls these to give out and take back window contexts.

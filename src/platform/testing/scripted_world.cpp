@@ -46,6 +46,7 @@ bool ScriptedWorld::chooseColour(CHOOSECOLOR& choice)
 
 bool ScriptedWorld::chooseFont(CHOOSEFONT& choice)
 {
+    fontDialogPrinters.push_back(choice.hDC != nullptr);
     if (fontChoices.empty()) return false;
     const auto answer = fontChoices.front();
     fontChoices.pop_front();

@@ -1,5 +1,6 @@
 #include "platform/testing.h"
 
+#include "platform/dialog/dialog_state.h"
 #include "platform/outside.h"
 #include "platform/window/drop_files.h"
 #include "platform/window/input_translation.h"
@@ -18,6 +19,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QTimer>
 
 namespace {
 
@@ -85,6 +87,7 @@ void TestResetPlatform()
     ResetInputState();
     ResetCursorState();
     ForgetAllDrops();
+    ForgetAllDialogs();
     ForgetProgramClasses();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ForgetAllMenus();
@@ -213,6 +216,15 @@ gfx::Image TestSurface(HWND handle)
     return window ? window->surface : gfx::Image();
 }
 
+std::vector<std::string> TestChildTexts(HWND handle)
+{
+    std::vector<std::string> texts;
+    if (WindowState* window = LiveWindow(handle))
+        for (WindowState* child : window->children)
+            texts.push_back(child->title);
+    return texts;
+}
+
 HCURSOR TestCurrentCursor()
 {
     return CurrentCursorForTests();
@@ -222,4 +234,9 @@ bool TestIsMaximized(HWND handle)
 {
     WindowState* window = TopLevelOf(LiveWindow(handle));
     return window && window->frame && window->frame->isMaximized();
+}
+
+void TestAfter(int milliseconds, std::function<void()> action)
+{
+    QTimer::singleShot(milliseconds, QCoreApplication::instance(), std::move(action));
 }

@@ -121,6 +121,7 @@ QtWorld::QtWorld()
 {
     activeQtWorld = this;
     KeepQtDialogSettingsOffDisk();
+    WatchPrinterSettings();
 }
 
 QtWorld::~QtWorld()

@@ -28,6 +28,22 @@ public:
     void setCursorPos(POINT screen) override;
     void clipCursor(const RECT* screen) override;
 
+    // The system clipboard (window/qt_clipboard.cpp).
+    bool clipboardHasImage() override;
+    bool clipboardHasSvg() override;
+    std::optional<gfx::Image> clipboardImage() override;
+    std::optional<std::string> clipboardSvg() override;
+    void setClipboardImage(const gfx::Image& picture) override;
+    void emptyClipboard() override;
+
+    // Print queues and PDF files over Qt Print Support (print/qt_printers.cpp).
+    std::optional<PrinterSettings> defaultPrinter() override;
+    bool printSetupDialog(HWND owner, PrinterSettings& settings) override;
+    std::unique_ptr<PrinterDevice> openPrinter(const PrinterSettings& settings) override;
+
+    // The help viewer window (window/qt_help_viewer.cpp).
+    void showHelp(HWND owner, const std::string& file, UINT command) override;
+
 protected:
     // Keeps the pointer inside the confinement rectangle, which Qt cannot do itself.
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -47,3 +63,5 @@ void LogFontFromQFont(const QFont& font, LOGFONT* out);
 void KeepQtDialogSettingsOffDisk();
 // An asynchronous sound that fails after it started gives the error beep.
 void BeepWhenPlayingFails(QSoundEffect* effect);
+// Lets top-level windows know (WM_DEVMODECHANGE) when the default printer has changed.
+void WatchPrinterSettings();

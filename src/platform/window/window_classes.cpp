@@ -1,3 +1,4 @@
+#include "platform/dialog/dialog_state.h"
 #include "platform/window/button_control.h"
 #include "platform/window/window_state.h"
 
@@ -36,6 +37,17 @@ void registerSystemClasses()
     button->background = SYSCOLOR_BRUSH(COLOR_BTNFACE);
     button->system = true;
     classes.push_back(std::move(button));
+    // Dialogs and their static texts and icons.
+    const std::pair<const char*, WNDPROC> others[]
+        = {{"static", StaticWindowProc}, {DialogClassName, DialogWindowProc}};
+    for (auto [name, proc] : others) {
+        auto record = std::make_unique<ClassRecord>();
+        record->name = name;
+        record->proc = proc;
+        record->background = SYSCOLOR_BRUSH(COLOR_BTNFACE);
+        record->system = true;
+        classes.push_back(std::move(record));
+    }
 }
 
 } // namespace

@@ -64,7 +64,8 @@ void ShowEnabledState(WindowState* window)
     // draws a disabled window's menu bar as it was and only refuses input.
     frame->setEnabled(true);
     for (QObject* child : frame->children())
-        if (auto* widget = qobject_cast<QWidget*>(child); widget && widget != window->menuBar)
+        if (auto* widget = qobject_cast<QWidget*>(child);
+            widget && widget != window->menuBar && !widget->isWindow())
             widget->setEnabled(window->enabled);
     const QObjectList& gates = window->menuBar->children();
     if (std::none_of(gates.begin(), gates.end(),
@@ -98,6 +99,8 @@ void CreateWindowWidgets(WindowState* window)
         if (windowClass && windowClass->icon)
             frame->setWindowIcon(QIcon(QPixmap::fromImage(windowClass->icon->image)));
     }
+    // Explicit, so that an owned window made while its owner is disabled still takes input.
+    frame->setEnabled(window->enabled);
     if (window->menu && window->isTopLevel()) AttachMenuBar(window, window->menu);
     for (int bar : {SB_HORZ, SB_VERT})
         if (window->bars[bar].shown()) EnsureScrollBarWidget(window, bar);

@@ -277,6 +277,10 @@ BOOL EnableWindow(HWND handle, BOOL enable)
     if (window->enabled == enabled) return wasDisabled;
     window->enabled = enabled;
     ShowEnabledState(window);
+    // Qt passes a disabled state on to owned windows; here each keeps its own.
+    for (WindowState* owned : LiveWindows())
+        if (owned->isTopLevel() && owned->parent == window && owned->frame)
+            owned->frame->setEnabled(owned->enabled);
     if (!enabled) {
         for (WindowState* f = LiveWindow(GetFocus()); f; f = LiveWindow(f->parent))
             if (f == window) {
