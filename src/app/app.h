@@ -44,3 +44,8 @@ void ExecuteCommand(WPARAM id, LPARAM lParam);
 void ChooseLabelFont();
 // Whether the clipboard holds a picture that Paste can take.
 bool ClipboardHoldsPicture();
+
+// The About box. The frame the About box's icon last showed (0..2); kept between openings.
+extern int AboutIconFrame;
+BOOL AboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+void ShowAboutBox();

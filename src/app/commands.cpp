@@ -1,7 +1,10 @@
 #include "app/app.h"
+#include "app/help.h"
 #include "bars/bars.h"
 #include "canvas/canvas.h"
+#include "clipboard/clipboard.h"
 #include "document/document.h"
+#include "print/print.h"
 #include "resources/resource.h"
 #include "validate/validate.h"
 
@@ -61,6 +64,11 @@ void ToggleShowColours()
     InvalidateRect(CanvasWindow, nullptr, FALSE);
 }
 
+void ReportNoMemory()
+{
+    MessageBox(MainWindow, "Not Enough Memory", "Pintora", MB_OK | MB_ICONSTOP);
+}
+
 } // namespace
 
 void ExecuteCommand(WPARAM id, LPARAM lParam)
@@ -108,6 +116,19 @@ void ExecuteCommand(WPARAM id, LPARAM lParam)
         Check(CMD_CENTRE_HOT_SPOT, CentreHotSpot);
         LoadCursors();
         break;
+    // Printing, the clipboard, help and the About box.
+    case CMD_PRINT: PrintDrawing(); break;
+    case CMD_PRINT_SETUP: PrinterSetup(MainWindow, SetupDialog); break;
+    case CMD_COPY:
+        if (!CopyToClipboard()) ReportNoMemory();
+        break;
+    case CMD_PASTE:
+        if (!PasteFromClipboard()) ReportNoMemory();
+        SyncToolButtons();
+        break;
+    case CMD_HELP_CONTENTS: ShowHelpContents(); break;
+    case CMD_USING_HELP: ShowUsingHelp(); break;
+    case CMD_ABOUT: ShowAboutBox(); break;
     default: break;
     }
 }

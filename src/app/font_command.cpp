@@ -1,5 +1,6 @@
 #include "app/app.h"
 #include "document/document.h"
+#include "print/print.h"
 
 #include <cstring>
 
@@ -28,7 +29,11 @@ void ChooseLabelFont()
     choice.hwndOwner = MainWindow;
     choice.lpLogFont = &font;
     choice.Flags = CF_SCREENFONTS | CF_PRINTERFONTS | CF_INITTOLOGFONTSTRUCT;
-    if (!ChooseFont(&choice)) return;
+    // The printer's context lets the dialog offer the printer's fonts too.
+    choice.hDC = GetPrinterDC();
+    const BOOL chosen = ChooseFont(&choice);
+    if (choice.hDC) DeleteDC(choice.hDC);
+    if (!chosen) return;
 
     LabelFont.height = static_cast<std::int16_t>(font.lfHeight);
     LabelFont.weight = static_cast<std::int16_t>(font.lfWeight);

@@ -2,6 +2,7 @@
 #include "bars/bars.h"
 #include "canvas/canvas.h"
 #include "document/document.h"
+#include "print/print.h"
 #include "resources/resource.h"
 #include "sound/sound.h"
 
@@ -72,6 +73,8 @@ LRESULT MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         return DefWindowProc(window, message, wParam, lParam);
     case WM_COMMAND: ExecuteCommand(wParam, lParam); return 0;
     case WM_INITMENUPOPUP: UpdateMenuState(reinterpret_cast<HMENU>(wParam)); return 0;
+    case WM_WININICHANGE:
+    case WM_DEVMODECHANGE: PrinterSetup(window, SetupSettingsChanged); return 0;
     case WM_DROPFILES: HandleDroppedFiles(reinterpret_cast<HDROP>(wParam)); return 0;
     default: return DefWindowProc(window, message, wParam, lParam);
     }

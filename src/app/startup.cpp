@@ -2,6 +2,7 @@
 #include "bars/bars.h"
 #include "canvas/canvas.h"
 #include "document/document.h"
+#include "print/print.h"
 #include "resources/resource.h"
 
 namespace {
@@ -108,6 +109,8 @@ void EndProgram()
     if (LabelFontObject) DeleteObject(LabelFontObject);
     LabelFontObject = nullptr;
     FreeDocumentTables();
+    ForgetUndoPicture();
+    ForgetPrinter();
 }
 
 int WinMain(HINSTANCE instance, HINSTANCE previous, char*, int showCommand)

@@ -105,3 +105,13 @@ void RestoreUndoSnapshot();
 // Makes Undo unavailable without restoring anything (validation's trial is
 // over and the state is already the one saved), and asks the canvas to repaint.
 void DropUndoSnapshot();
+
+// Paste replaces the picture itself, so its snapshot keeps the previous
+// picture, name and reward state too: Undo then brings the previous drawing
+// back whole. TakePictureUndoSnapshot hands CleanBitmap to the snapshot (it is
+// null afterwards); NotePastedPicture marks the new CleanBitmap. Any other
+// snapshot, or the end of the program, forgets the kept picture.
+void TakePictureUndoSnapshot();
+void NotePastedPicture();
+void ForgetUndoPicture();
+void RestoreUndoPicture();

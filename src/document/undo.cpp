@@ -18,6 +18,7 @@ std::int16_t SavedZoomPercent = 100;
 // or write past its end.
 void TakeUndoSnapshot(bool syncToolButtons)
 {
+    ForgetUndoPicture();
     SavedMarkerCount = MarkerCount;
     SavedFreeFillCount = FreeFillCount;
     std::copy_n(MarkerTable, MarkerCount, UndoStore);
@@ -34,6 +35,7 @@ void RestoreUndoSnapshot()
     std::copy_n(UndoStore, MarkerCount, MarkerTable);
     std::copy_n(UndoStore + MarkerCount, FreeFillCount, FreeFillTable);
     ZoomPercent = SavedZoomPercent;
+    RestoreUndoPicture();
     RescaleView(RebuildAndRefresh);
     DropUndoSnapshot();
 }

@@ -9,4 +9,5 @@ void RegisterProgramResources()
     RegisterMenuTable();
     RegisterAcceleratorTable();
     RegisterStringTable();
+    RegisterDialogTables();
 }

@@ -50,6 +50,15 @@ inline constexpr int CUR_NUMBER_FIRST = 1010; // 1010 + n shows the number n
 
 // Icons.
 inline constexpr int ICON_PROGRAM = 3000; // the first of three animation frames
+inline constexpr int ICON_FRAME_COUNT = 3; // 3000, 3001, 3002: the colours turn
+inline constexpr const char* ICON_NAME = "PTN_ICON"; // the program's icon, as 3000
+
+// Dialogs and their controls.
+inline constexpr const char* DLG_ABORT = "ABORT";
+inline constexpr int IDC_PRINTER_NAME = 402; // "default printer" until the job's printer is known
+inline constexpr int IDC_PRINTER_PORT = 403;
+inline constexpr const char* DLG_ABOUT = "ABOUT";
+inline constexpr int IDC_ABOUT_ICON = 406;
 
 // Strings: the wave files of the spoken cues.
 inline constexpr int STR_AGAIN_WAV = 3132;

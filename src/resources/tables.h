@@ -4,3 +4,4 @@
 void RegisterMenuTable();
 void RegisterAcceleratorTable();
 void RegisterStringTable();
+void RegisterDialogTables();
