@@ -7,10 +7,6 @@
 #include "platform/testing.h"
 #include "resources/resource.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
-#include <QImage>
-
 #include <cstring>
 #include <map>
 
@@ -53,7 +49,7 @@ constexpr std::initializer_list<int> GatedItems
 
 TEST_F(CommandsTest, MenuItemsFollowTheModeThePictureAndTheZoom)
 {
-    QGuiApplication::clipboard()->setImage(QImage(4, 4, QImage::Format_RGB32));
+    world.clipboardPicture = gfx::Image(4, 4, gfx::Format::Colour32);
     // Colouring mode at 100 %, as the program starts.
     std::map<int, bool> expected = {{CMD_PASTE, true}, {CMD_CHANGE_COLOUR, true},
         {CMD_RESET_COLOURS, true}, {CMD_SELECT_DRAWING, false}, {CMD_VALIDATE, true},
@@ -68,7 +64,7 @@ TEST_F(CommandsTest, MenuItemsFollowTheModeThePictureAndTheZoom)
         expected[id] = false;
     expected[CMD_SELECT_DRAWING] = true;
     EXPECT_EQ(GrayedItems(GatedItems), expected);
-    QGuiApplication::clipboard()->clear();
+    world.clipboardPicture.reset();
     SyncToolButtons();
     EXPECT_TRUE(Grayed(CMD_PASTE)) << "nothing to paste";
     Command(CMD_CREATE_MODE);

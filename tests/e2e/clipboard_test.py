@@ -1,0 +1,85 @@
+#!/usr/bin/env python3
+"""Copy and paste through the real clipboard: Ctrl+C in Pintora and read the
+picture with xclip; put a PNG and an SVG on the clipboard with xclip and
+paste them in Create Mode with Ctrl+V."""
+
+import os
+import subprocess
+import sys
+import time
+
+import program
+from screen import Picture, find_picture, settled
+
+RED = (255, 0, 0)
+BLUE = (0, 0, 255)
+
+
+def offer(path, mime):
+    """Puts the file on the clipboard as xclip does for any program."""
+    subprocess.run(["xclip", "-selection", "clipboard", "-t", mime, "-i", path], check=True)
+    time.sleep(0.5)
+
+
+def enter_create_mode(window):
+    # Options > Create Mode: "C" first reaches Colors, then Create Mode.
+    program.key(window, "alt+o")
+    program.key(window, "c")
+    program.key(window, "c")
+    program.key(window, "Return")
+
+
+def main():
+    executable, title_bitmap = sys.argv[1], sys.argv[2]
+    running, work = program.start(executable)
+    try:
+        window, (x, y, width, height) = program.first_window()
+        drawing = Picture(title_bitmap)
+
+        # Copy: another program reads the picture as PNG.
+        program.key(window, "ctrl+c")
+        copied = os.path.join(work, "copied.png")
+        with open(copied, "wb") as out:
+            subprocess.run(["xclip", "-selection", "clipboard", "-t", "image/png", "-o"],
+                           stdout=out, check=True)
+        picture = Picture(copied)
+        assert (picture.width, picture.height) == (drawing.width, drawing.height), \
+            f"copied {picture.width} x {picture.height}"
+        assert picture.pixels == drawing.pixels, "the copy is not the title drawing"
+
+        # Paste a PNG that another program put there.
+        enter_create_mode(window)
+        boat = os.path.join(work, "boat.png")
+        subprocess.run(["convert", "-size", "200x120", "xc:white", "-fill", "none",
+                        "-stroke", "black", "-strokewidth", "3",
+                        "-draw", "rectangle 20,20 180,100", "-draw", "circle 100,60 100,85",
+                        "-type", "TrueColor", boat], check=True)
+        offer(boat, "image/png")
+        program.key(window, "ctrl+v")
+        pasted = Picture(boat)
+        shot = settled(program.shot_path(work, "paste-png.png"),
+                       lambda s: find_picture(s, pasted, x + 40, y, y + 80) is not None)
+        assert find_picture(shot, pasted, x + 40, y, y + 80) is not None, "the PNG was not pasted"
+
+        # Paste an SVG without a size: it fills the canvas, red left, blue right.
+        svg = os.path.join(work, "halves.svg")
+        with open(svg, "w") as f:
+            f.write('<svg xmlns="http://www.w3.org/2000/svg">'
+                    '<rect width="50%" height="100%" fill="#ff0000"/>'
+                    '<rect x="50%" width="50%" height="100%" fill="#0000ff"/></svg>')
+        offer(svg, "image/svg+xml")
+        program.key(window, "ctrl+v")
+        middle = y + height // 2
+        shot = settled(program.shot_path(work, "paste-svg.png"),
+                       lambda s: s.pixel(x + 60, middle) == RED)
+        assert shot.pixel(x + 60, middle) == RED, "the left half is not red"
+        right = next((c for c in range(x + width - 1, x, -1) if shot.pixel(c, middle) == BLUE), None)
+        assert right is not None and right > x + width // 2, "the right half is not blue"
+    finally:
+        code = program.stop(running)
+    assert code == 0, f"exit code {code}"
+    print("clipboard: ok")
+
+
+if __name__ == "__main__":
+    main()
