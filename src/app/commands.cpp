@@ -5,6 +5,7 @@
 #include "clipboard/clipboard.h"
 #include "document/document.h"
 #include "print/print.h"
+#include "files/files.h"
 #include "resources/resource.h"
 #include "validate/validate.h"
 
@@ -75,6 +76,9 @@ void ExecuteCommand(WPARAM id, LPARAM lParam)
 {
     if (RefusedByMenu(id, lParam)) return;
     switch (id) {
+    case CMD_OPEN: OpenDrawing(nullptr); break;
+    case CMD_SAVE: SaveDrawing(FileName[0] ? CMD_SAVE : CMD_SAVE_AS); break;
+    case CMD_SAVE_AS: SaveDrawing(CMD_SAVE_AS); break;
     case CMD_EXIT: SendMessage(MainWindow, WM_SYSCOMMAND, SC_CLOSE, 0); break;
     case CMD_CLEAR: ClearDrawing(); break;
     case CMD_UNDO: RestoreUndoSnapshot(); break;

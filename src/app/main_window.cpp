@@ -3,6 +3,7 @@
 #include "canvas/canvas.h"
 #include "document/document.h"
 #include "print/print.h"
+#include "files/files.h"
 #include "resources/resource.h"
 #include "sound/sound.h"
 
@@ -54,6 +55,11 @@ LRESULT MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     switch (message) {
     case WM_CREATE: OnCreate(window); return 0;
     case WM_DESTROY: OnDestroy(); return 0;
+    // Unsaved create-mode work is offered for saving; Cancel keeps the program running.
+    case WM_CLOSE:
+        if (QuerySaveChanges(MB_YESNOCANCEL)) DestroyWindow(window);
+        return 0;
+    case WM_QUERYENDSESSION: return QuerySaveChanges(MB_YESNOCANCEL) ? TRUE : FALSE;
     case WM_SIZE:
         // Sizes that arrive while the main window is being created have no children to place.
         if (!CanvasWindow) return 0;

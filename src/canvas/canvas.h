@@ -34,6 +34,8 @@ POINT ToPicture(POINT client);
 int RescaleView(int request);
 inline constexpr int RebuildAndRefresh = -1;
 inline constexpr int RebuildOnly = -2;
+// The main window's title: the program, FileName (or "(untitled)") and the zoom.
+void SetViewTitle();
 
 // Colouring. ProbeArea: ProbeOutline, ProbeNoMarker, or else the index of the
 // first marker in the area under the client point.

@@ -42,13 +42,6 @@ int RequestedZoom(int request, int zoom)
     }
 }
 
-void SetViewTitle()
-{
-    char title[ViewTitleSize];
-    FormatViewTitle(title, sizeof title);
-    SetWindowText(MainWindow, title);
-}
-
 // Everything that follows the zoom besides the picture itself.
 void RefreshForZoom()
 {
@@ -121,6 +114,13 @@ bool StretchToZoom(int zoom, const BITMAP& full, int width, int height)
 }
 
 } // namespace
+
+void SetViewTitle()
+{
+    char title[ViewTitleSize];
+    FormatViewTitle(title, sizeof title);
+    SetWindowText(MainWindow, title);
+}
 
 int RescaleView(int request)
 {

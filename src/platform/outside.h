@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 // Everything that reaches the world outside the program's windows: message
 // boxes, beeps, sound, common dialogs, the mouse pointer. The Qt implementation
@@ -91,6 +92,29 @@ public:
     virtual void abortJob() = 0;
     virtual bool endJob() = 0;
 };
+// Open and save dialogs. After a dialog closes with a file chosen, the
+// current directory is that file's folder.
+struct OPENFILENAME {
+    HWND hwndOwner = nullptr;
+    // Pairs of description and pattern list ("*.BMP; *.DIB"), each
+    // NUL-terminated, the whole list ended by an empty text.
+    const char* lpstrFilter = nullptr;
+    DWORD nFilterIndex = 0; // 1-based; out: the filter in effect when the dialog closed
+    char* lpstrFile = nullptr; // in: the starting name; out: the chosen path
+    DWORD nMaxFile = 0;
+    const char* lpstrDefExt = nullptr;
+    DWORD Flags = 0;
+};
+inline constexpr DWORD OFN_OVERWRITEPROMPT = 0x0002;
+inline constexpr DWORD OFN_HIDEREADONLY = 0x0004;
+inline constexpr DWORD OFN_PATHMUSTEXIST = 0x0800;
+BOOL GetOpenFileName(OPENFILENAME* request);
+BOOL GetSaveFileName(OPENFILENAME* request);
+struct FileFilter {
+    std::string description;
+    std::string patterns;
+};
+std::vector<FileFilter> FileFiltersOf(const char* filterList);
 
 // The seam itself. Each call stands for one kind of outside request.
 class OutsideWorld {
@@ -104,6 +128,8 @@ public:
     virtual void stopSound() = 0;
     virtual bool chooseColour(CHOOSECOLOR& choice) = 0;
     virtual bool chooseFont(CHOOSEFONT& choice) = 0;
+    // The open (save false) or save dialog; true with a file chosen.
+    virtual bool chooseFile(OPENFILENAME& request, bool save) = 0;
     // The pointer in screen coordinates.
     virtual POINT cursorPos() = 0;
     virtual void setCursorPos(POINT screen) = 0;

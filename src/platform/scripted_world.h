@@ -37,6 +37,21 @@ public:
     std::deque<std::optional<LOGFONT>> fontChoices;
     // For each font dialog: whether it was given a printer context.
     std::vector<bool> fontDialogPrinters;
+    struct FileDialog {
+        bool save;
+        HWND owner;
+        std::vector<FileFilter> filters;
+        DWORD filterIndex;
+        std::string startName;
+        DWORD flags;
+    };
+    struct FileChoice {
+        std::string path;
+        DWORD filterIndex;
+    };
+    std::vector<FileDialog> fileDialogs;
+    // File dialog answers: a path and the filter in effect, or nullopt for cancel. Empty: cancel.
+    std::deque<std::optional<FileChoice>> fileChoices;
     POINT pointer;
     RECT clip {};
     bool clipped = false;
@@ -48,6 +63,7 @@ public:
     void stopSound() override;
     bool chooseColour(CHOOSECOLOR& choice) override;
     bool chooseFont(CHOOSEFONT& choice) override;
+    bool chooseFile(OPENFILENAME& request, bool save) override;
     POINT cursorPos() override { return pointer; }
     void setCursorPos(POINT screen) override { pointer = screen; }
     void clipCursor(const RECT* screen) override;

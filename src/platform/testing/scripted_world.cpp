@@ -1,6 +1,7 @@
 #include "platform/scripted_world.h"
 
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -53,6 +54,19 @@ bool ScriptedWorld::chooseFont(CHOOSEFONT& choice)
     if (!answer || !choice.lpLogFont) return false;
     *choice.lpLogFont = *answer;
     choice.iPointSize = static_cast<int>(std::lround(std::abs(answer->lfHeight) * 720.0 / 96.0));
+    return true;
+}
+
+bool ScriptedWorld::chooseFile(OPENFILENAME& request, bool save)
+{
+    fileDialogs.push_back({save, request.hwndOwner, FileFiltersOf(request.lpstrFilter),
+        request.nFilterIndex, request.lpstrFile ? request.lpstrFile : "", request.Flags});
+    if (fileChoices.empty()) return false;
+    const auto answer = fileChoices.front();
+    fileChoices.pop_front();
+    if (!answer || !request.lpstrFile || answer->path.size() >= request.nMaxFile) return false;
+    std::memcpy(request.lpstrFile, answer->path.c_str(), answer->path.size() + 1);
+    request.nFilterIndex = answer->filterIndex;
     return true;
 }
 

@@ -24,6 +24,7 @@ public:
     void stopSound() override;
     bool chooseColour(CHOOSECOLOR& choice) override;
     bool chooseFont(CHOOSEFONT& choice) override;
+    bool chooseFile(OPENFILENAME& request, bool save) override; // in qt_file_dialog.cpp
     POINT cursorPos() override;
     void setCursorPos(POINT screen) override;
     void clipCursor(const RECT* screen) override;

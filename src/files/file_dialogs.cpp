@@ -1,0 +1,21 @@
+#include "files/file_dialogs.h"
+
+#include "app/app.h"
+#include "document/document.h"
+
+bool AskForFileName(bool save, char* name, DWORD& filterIndex)
+{
+    OPENFILENAME request;
+    request.hwndOwner = MainWindow;
+    request.lpstrFilter = FileFilterList;
+    request.nFilterIndex = filterIndex;
+    request.lpstrFile = name;
+    request.nMaxFile = FileNameSize;
+    request.lpstrDefExt = "";
+    request.Flags = OFN_PATHMUSTEXIST | OFN_HIDEREADONLY;
+    if (save) request.Flags |= OFN_OVERWRITEPROMPT;
+    const BOOL chosen = save ? GetSaveFileName(&request) : GetOpenFileName(&request);
+    if (!chosen) return false;
+    filterIndex = request.nFilterIndex;
+    return true;
+}

@@ -1,0 +1,52 @@
+#include "document/document.h"
+#include "files/file_io.h"
+#include "files/file_messages.h"
+#include "files/files.h"
+
+#include <cstring>
+
+bool WriteThumbnail(std::uint8_t (&thumbnail)[ThumbnailBytes], HBITMAP picture)
+{
+    // A thumbnail that cannot be made stays white: the file keeps its layout.
+    std::memset(thumbnail, 0xFF, ThumbnailBytes);
+    HCURSOR previousCursor = SetCursor(LoadCursor(nullptr, IDC_WAIT));
+    BITMAP size {};
+    GetObject(picture, sizeof size, &size);
+    HDC pictureDC = CreateCompatibleDC(WorkDC);
+    HDC thumbnailDC = CreateCompatibleDC(WorkDC);
+    // A fresh memory context still holds its monochrome 1 x 1 bitmap, so this is monochrome.
+    HBITMAP bitmap
+        = thumbnailDC ? CreateCompatibleBitmap(thumbnailDC, ThumbnailSide, ThumbnailSide) : nullptr;
+    const bool made = pictureDC && bitmap && size.bmWidth > 0;
+    if (made) {
+        HGDIOBJ oldPicture = SelectObject(pictureDC, picture);
+        HGDIOBJ oldThumbnail = SelectObject(thumbnailDC, bitmap);
+        PatBlt(thumbnailDC, 0, 0, ThumbnailSide, ThumbnailSide, WHITENESS);
+        const ThumbnailPlace place = ThumbnailRect(size.bmWidth, size.bmHeight);
+        StretchBlt(thumbnailDC, place.x, place.y, place.width, place.height, pictureDC, 0, 0,
+            size.bmWidth, size.bmHeight, SRCCOPY);
+        SelectObject(thumbnailDC, oldThumbnail);
+        SelectObject(pictureDC, oldPicture);
+        GetBitmapBits(bitmap, static_cast<LONG>(ThumbnailBytes), thumbnail);
+    }
+    if (bitmap) DeleteObject(bitmap);
+    if (thumbnailDC) DeleteDC(thumbnailDC);
+    if (pictureDC) DeleteDC(pictureDC);
+    SetCursor(previousCursor);
+    return made;
+}
+
+HBITMAP LoadThumbnail(const char* fileName)
+{
+    std::vector<std::uint8_t> bytes;
+    if (ReadWholeFile(fileName, bytes, ThumbnailReadLimit) == FileReadResult::CannotOpen) {
+        ShowFileError("Can't open file '%s'", fileName);
+        return nullptr;
+    }
+    std::uint8_t thumbnail[ThumbnailBytes];
+    if (!ParseThumbnailBytes(bytes.data(), bytes.size(), thumbnail)) {
+        ShowFileError("File %s is not a PTN file!", fileName);
+        return nullptr;
+    }
+    return CreateBitmap(ThumbnailSide, ThumbnailSide, 1, 1, thumbnail);
+}
