@@ -31,6 +31,8 @@ PINTORA_X_PACKAGES=(xvfb xauth xdotool imagemagick x11-utils openbox)
 PINTORA_X_PACKAGES+=(xclip cups printer-driver-cups-pdf poppler-utils)
 PINTORA_CHECK_PACKAGES=(clang-format clang-tidy)
 PINTORA_ASSET_PACKAGES=(python3 espeak-ng sox)
+# The drawing-file fuzzer: clang with libFuzzer and the sanitizer runtimes.
+PINTORA_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
 # pintora_build <dir> [cmake options...]
 pintora_build() {

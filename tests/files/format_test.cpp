@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -157,6 +160,26 @@ TEST(FileNames, ExtensionsLiveInTheLastComponentAndIgnoreCase)
         EXPECT_EQ(NameToSave(c.path, true), c.saveDrawing);
         EXPECT_EQ(NameToSave(c.path, false), c.saveBitmap);
     }
+}
+
+} // namespace
+
+namespace {
+
+// The fuzzer's seeds stay meaningful: each is a file the reader takes.
+TEST(FuzzSeeds, EverySeedIsReadable)
+{
+    int seeds = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(FUZZ_SEEDS)) {
+        SCOPED_TRACE(entry.path().string());
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::vector<std::uint8_t> bytes {std::istreambuf_iterator<char>(in), {}};
+        ParsedDrawing parsed;
+        const bool drawing = entry.path().extension() == ".ptn";
+        EXPECT_EQ(ParseDrawingBytes(bytes.data(), bytes.size(), drawing, parsed), ReadFault::None);
+        ++seeds;
+    }
+    EXPECT_GT(seeds, 0);
 }
 
 } // namespace

@@ -15,8 +15,7 @@ gfx::Image Pattern(int width, int height)
     gfx::Image picture(width, height, gfx::Format::Colour32);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            picture.setPixel(
-                x, y, (x + y) % 7 == 0 ? gfx::White : gfx::rgb(x, y, (x * y) >> 3));
+            picture.setPixel(x, y, (x + y) % 7 == 0 ? gfx::White : gfx::rgb(x, y, (x * y) >> 3));
     return picture;
 }
 
