@@ -9,24 +9,13 @@
 
 namespace {
 
-// "*.BMP; *.DIB" -> "*.[bB][mM][pP] *.[dD][iI][bB]": the names on disk may be
-// in any case (cat.bmp, CAT.BMP, Cat.Ptn all show).
-QString CaselessPatterns(const std::string& patterns)
+// "*.BMP; *.DIB" -> "*.BMP *.DIB", the form Qt reads. Qt's dialog matches
+// without regard to case, so cat.bmp, CAT.BMP and Cat.Ptn all show.
+QString QtPatterns(const std::string& patterns)
 {
-    QStringList out;
-    const QStringList parts = QString::fromLocal8Bit(patterns.c_str())
-                                  .split(QRegularExpression("[; ]+"), Qt::SkipEmptyParts);
-    for (const QString& part : parts) {
-        QString caseless;
-        for (const QChar c : part) {
-            if (c.isLetter())
-                caseless += QStringLiteral("[%1%2]").arg(c.toLower(), c.toUpper());
-            else
-                caseless += c;
-        }
-        out << caseless;
-    }
-    return out.join(' ');
+    return QString::fromLocal8Bit(patterns.c_str())
+        .split(QRegularExpression("[; ]+"), Qt::SkipEmptyParts)
+        .join(' ');
 }
 
 } // namespace
@@ -44,9 +33,11 @@ bool QtWorld::chooseFile(OPENFILENAME& request, bool save)
     dialog.setFileMode(QFileDialog::AnyFile);
     if (!(request.Flags & OFN_OVERWRITEPROMPT)) dialog.setOption(QFileDialog::DontConfirmOverwrite);
     QStringList names;
-    for (const FileFilter& filter : FileFiltersOf(request.lpstrFilter))
-        names << QString::fromLocal8Bit(filter.description.c_str()) + " ("
-                + CaselessPatterns(filter.patterns) + ")";
+    QStringList descriptions;
+    for (const FileFilter& filter : FileFiltersOf(request.lpstrFilter)) {
+        descriptions << QString::fromLocal8Bit(filter.description.c_str());
+        names << descriptions.back() + " (" + QtPatterns(filter.patterns) + ")";
+    }
     dialog.setNameFilters(names);
     if (request.nFilterIndex >= 1 && request.nFilterIndex <= static_cast<DWORD>(names.size()))
         dialog.selectNameFilter(names[static_cast<int>(request.nFilterIndex) - 1]);
@@ -57,7 +48,12 @@ bool QtWorld::chooseFile(OPENFILENAME& request, bool save)
     const QByteArray path = dialog.selectedFiles().first().toLocal8Bit();
     if (static_cast<DWORD>(path.size()) >= request.nMaxFile) return false;
     std::memcpy(request.lpstrFile, path.constData(), static_cast<std::size_t>(path.size()) + 1);
-    const int index = static_cast<int>(names.indexOf(dialog.selectedNameFilter()));
-    if (index >= 0) request.nFilterIndex = static_cast<DWORD>(index + 1);
+    // With the details hidden Qt names the chosen filter by its description alone.
+    const QString chosenFilter = dialog.selectedNameFilter();
+    for (int i = 0; i < names.size(); ++i)
+        if (chosenFilter == names[i] || chosenFilter == descriptions[i]) {
+            request.nFilterIndex = static_cast<DWORD>(i + 1);
+            break;
+        }
     return true;
 }
