@@ -27,7 +27,8 @@ std::vector<std::uint8_t> BuildPrefixBytes(
 {
     std::vector<std::uint8_t> out;
     out.reserve(PrefixSize(prefix.markers.size()));
-    out.insert(out.end(), {'P', 'T', 'N'});
+    for (char c : {'P', 'T', 'N'})
+        out.push_back(static_cast<std::uint8_t>(c));
     Append16(out, static_cast<std::uint16_t>(prefix.markers.size()));
     for (const StoredMarker& m : prefix.markers) {
         Append16(out, static_cast<std::uint16_t>(m.x));
@@ -47,7 +48,7 @@ std::vector<std::uint8_t> BuildFileHeader(
     const std::size_t offBits
         = BmpFileHeaderSize + prefixLength + Read32(dib) + ColourTableSize(dib);
     std::vector<std::uint8_t> out;
-    out.insert(out.end(), {'B', 'M'});
+    Append16(out, 0x4D42); // "BM"
     Append32(out, static_cast<std::uint32_t>(dibLength + BmpFileHeaderSize));
     Append32(out, 0); // both reserved words
     Append32(out, static_cast<std::uint32_t>(offBits));
