@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -84,10 +85,12 @@ void OpenOurs(benchmark::State& state)
 void OpenPeer(benchmark::State& state)
 {
     const std::string path = Folder() + "/open.PTN";
-    std::vector<char> bytes(static_cast<std::size_t>(FileSize(path)));
+    const auto size = static_cast<std::size_t>(FileSize(path));
     for (auto _ : state) {
+        // A reader keeps what it read: the bytes go to fresh memory each time.
+        const auto bytes = std::make_unique_for_overwrite<char[]>(size);
         std::FILE* file = std::fopen(path.c_str(), "rb");
-        const std::size_t read = std::fread(bytes.data(), 1, bytes.size(), file);
+        const std::size_t read = std::fread(bytes.get(), 1, size, file);
         std::fclose(file);
         benchmark::DoNotOptimize(read);
         benchmark::ClobberMemory();
