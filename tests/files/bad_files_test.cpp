@@ -1,5 +1,6 @@
 #include "files_fixture.h"
 
+#include "app/app.h"
 #include "canvas/canvas.h"
 #include "document/document.h"
 #include "files/drawing_format.h"
@@ -8,6 +9,7 @@
 
 #include <cstring>
 #include <functional>
+#include <iterator>
 
 namespace {
 
@@ -128,6 +130,37 @@ TEST_F(BadFilesTest, EachGetsItsMessageAndChangesNothing)
     ASSERT_EQ(world.boxes.size(), 1u);
     EXPECT_EQ(world.boxes[0].text, "Can't open file '" + Path("absent.ptn") + "'");
     ExpectUnchanged(before);
+}
+
+} // namespace
+
+namespace {
+
+// Marker numbers and places are the file's to choose: strange ones open and
+// are painted, coloured and completed in every label style without harm.
+TEST_F(BadFilesTest, StrangeMarkersOpenAndPaint)
+{
+    std::vector<std::uint8_t> bytes = SavedTitleDrawing("strange.PTN");
+    const std::int16_t strange[][3]
+        = {{-32768, 32767, -1}, {47, 52, 16}, {155, 66, 32767}, {265, 41, -32768}};
+    for (std::size_t i = 0; i < std::size(strange); ++i)
+        for (int field = 0; field < 3; ++field)
+            Put16(bytes, 5 + 6 * i + 2 * static_cast<std::size_t>(field),
+                static_cast<std::uint16_t>(strange[i][field]));
+    WriteBytes(Path("strange.PTN"), bytes);
+    Open(Path("strange.PTN"), FilterDrawing);
+    ASSERT_TRUE(world.boxes.empty());
+    ASSERT_EQ(MarkerTable[2].number, 32767);
+    for (int style : {CMD_LETTERS, CMD_SHAPES, CMD_NUMBERS}) {
+        Command(style);
+        InvalidateRect(CanvasWindow, nullptr, TRUE);
+        Pump();
+    }
+    ClickPicture(47, 52);
+    ClickPicture(155, 66);
+    Command(CMD_SHOW_COMPLETED);
+    Command(CMD_ZOOM_OUT);
+    EXPECT_EQ(MarkerCount, 11);
 }
 
 } // namespace
