@@ -1,11 +1,9 @@
 #include "files/file_io.h"
 
+#include "platform/files.h"
+
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <filesystem>
 
 namespace {
 
@@ -19,29 +17,6 @@ template<typename Transfer> std::uint32_t Chunked(std::uint32_t byteCount, Trans
     const std::uint32_t rest = byteCount - done;
     if (rest != 0 && transfer(done, rest) != rest) return 0;
     return byteCount;
-}
-
-std::string FolderOf(const std::string& path)
-{
-    const std::size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string NameOf(const std::string& path)
-{
-    const std::size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// The mode a new file gets: the old file's, or what the umask allows.
-mode_t ModeFor(const std::string& path)
-{
-    struct stat old { };
-    if (stat(path.c_str(), &old) == 0) return old.st_mode & 07777;
-    const mode_t mask = umask(0);
-    umask(mask);
-    return 0666 & ~mask;
 }
 
 } // namespace
@@ -65,14 +40,11 @@ std::uint32_t WriteChunked(std::FILE* file, const void* source, std::uint32_t by
 FileReadResult ReadWholeFile(
     const std::string& path, std::vector<std::uint8_t>& out, std::size_t limit)
 {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return FileReadResult::CannotOpen;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    std::FILE* file = error ? nullptr : std::fopen(path.c_str(), "rb");
     if (!file) return FileReadResult::CannotOpen;
-    struct stat info { };
-    if (fstat(fileno(file), &info) != 0 || !S_ISREG(info.st_mode)) {
-        std::fclose(file);
-        return FileReadResult::CannotOpen;
-    }
-    const auto size = static_cast<std::uint64_t>(info.st_size);
     const std::uint64_t wanted = std::min<std::uint64_t>(size, limit);
     if (wanted > UINT32_MAX / 2) {
         std::fclose(file);
@@ -89,35 +61,15 @@ FileReadResult ReadWholeFile(
 
 bool WriteFileReplacing(const std::string& path, const std::vector<ByteRange>& parts)
 {
-    if (path.empty()) return false;
-    // The temporary file lies in the target's folder so that the rename is
-    // atomic and never crosses file systems.
-    std::string temporary = FolderOf(path) + "/." + NameOf(path) + ".XXXXXX";
-    const int fd = mkstemp(temporary.data());
-    if (fd < 0) return false;
-    std::FILE* file = fdopen(fd, "wb");
-    if (!file) {
-        close(fd);
-        unlink(temporary.c_str());
-        return false;
+    ReplacingFile replacing;
+    if (!BeginReplacingFile(path, replacing)) return false;
+    for (const ByteRange& part : parts) {
+        if (part.length > UINT32_MAX
+            || WriteChunked(replacing.file, part.data, static_cast<std::uint32_t>(part.length))
+                != part.length) {
+            AbandonReplacingFile(replacing);
+            return false;
+        }
     }
-    bool ok = fchmod(fd, ModeFor(path)) == 0;
-    for (const ByteRange& part : parts)
-        ok = ok && part.length <= UINT32_MAX
-            && WriteChunked(file, part.data, static_cast<std::uint32_t>(part.length))
-                == part.length;
-    ok = ok && std::fflush(file) == 0 && fsync(fd) == 0;
-    ok = std::fclose(file) == 0 && ok;
-    ok = ok && rename(temporary.c_str(), path.c_str()) == 0;
-    if (!ok) {
-        unlink(temporary.c_str());
-        return false;
-    }
-    // The new name itself reaches the disk with its folder.
-    const int folder = open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY);
-    if (folder >= 0) {
-        fsync(folder);
-        close(folder);
-    }
-    return true;
+    return FinishReplacingFile(replacing);
 }

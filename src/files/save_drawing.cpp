@@ -8,15 +8,15 @@
 #include "resources/resource.h"
 
 #include <cstring>
+#include <filesystem>
 #include <string>
-#include <sys/stat.h>
 
 namespace {
 
 bool FileExists(const std::string& path)
 {
-    struct stat info { };
-    return stat(path.c_str(), &info) == 0;
+    std::error_code error;
+    return std::filesystem::exists(path, error);
 }
 
 // Renders the picture at 100 % with every fill and writes it; the view comes
