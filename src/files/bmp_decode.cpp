@@ -65,27 +65,28 @@ void StorePixel(std::uint8_t* out, std::uint32_t bgr0)
 
 void DecodeRow(const Layout& l, const std::uint8_t* in, std::uint8_t* out)
 {
+    const auto width = static_cast<std::size_t>(l.width);
     switch (l.bitCount) {
     case 1:
-        for (int x = 0; x < l.width; ++x)
+        for (std::size_t x = 0; x < width; ++x)
             StorePixel(out + 4 * x, l.palette[(in[x >> 3] >> (7 - (x & 7))) & 1]);
         return;
     case 4:
-        for (int x = 0; x < l.width; ++x)
+        for (std::size_t x = 0; x < width; ++x)
             StorePixel(out + 4 * x, l.palette[(in[x >> 1] >> ((x & 1) ? 0 : 4)) & 0x0F]);
         return;
     case 8:
-        for (int x = 0; x < l.width; ++x)
+        for (std::size_t x = 0; x < width; ++x)
             StorePixel(out + 4 * x, l.palette[in[x]]);
         return;
     case 16:
-        for (int x = 0; x < l.width; ++x) {
+        for (std::size_t x = 0; x < width; ++x) {
             const std::uint32_t p = Read16(in + 2 * x);
             StorePixel(out + 4 * x, Bgr0(l.red(p), l.green(p), l.blue(p)));
         }
         return;
     case 24:
-        for (int x = 0; x < l.width; ++x, in += 3, out += 4) {
+        for (std::size_t x = 0; x < width; ++x, in += 3, out += 4) {
             out[0] = in[0];
             out[1] = in[1];
             out[2] = in[2];
@@ -94,7 +95,7 @@ void DecodeRow(const Layout& l, const std::uint8_t* in, std::uint8_t* out)
         return;
     case 32:
         if (l.compression == RgbRows) {
-            for (int x = 0; x < l.width; ++x, in += 4, out += 4) {
+            for (std::size_t x = 0; x < width; ++x, in += 4, out += 4) {
                 out[0] = in[0];
                 out[1] = in[1];
                 out[2] = in[2];
@@ -102,7 +103,7 @@ void DecodeRow(const Layout& l, const std::uint8_t* in, std::uint8_t* out)
             }
             return;
         }
-        for (int x = 0; x < l.width; ++x) {
+        for (std::size_t x = 0; x < width; ++x) {
             const std::uint32_t p = Read32(in + 4 * x);
             StorePixel(out + 4 * x, Bgr0(l.red(p), l.green(p), l.blue(p)));
         }

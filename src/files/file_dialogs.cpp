@@ -1,7 +1,7 @@
 #include "files/file_dialogs.h"
 
-#include "app/app.h"
 #include "document/document.h"
+#include "document/handles.h"
 
 bool AskForFileName(bool save, char* name, DWORD& filterIndex)
 {

@@ -1,7 +1,7 @@
 #include "files/file_messages.h"
 
-#include "app/app.h"
 #include "document/document.h"
+#include "document/handles.h"
 
 #include <cstdio>
 

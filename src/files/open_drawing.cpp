@@ -1,6 +1,7 @@
-#include "app/app.h"
+#include "app/menu_state.h"
 #include "canvas/canvas.h"
 #include "document/document.h"
+#include "document/handles.h"
 #include "files/file_dialogs.h"
 #include "files/files.h"
 #include "resources/resource.h"

@@ -1,5 +1,5 @@
-#include "app/app.h"
 #include "document/document.h"
+#include "document/handles.h"
 #include "files/files.h"
 #include "resources/resource.h"
 

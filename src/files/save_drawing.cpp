@@ -1,4 +1,3 @@
-#include "app/app.h"
 #include "canvas/canvas.h"
 #include "document/document.h"
 #include "files/file_dialogs.h"

@@ -21,7 +21,8 @@ bool WriteThumbnail(std::uint8_t (&thumbnail)[ThumbnailBytes], HBITMAP picture)
     if (made) {
         HGDIOBJ oldPicture = SelectObject(pictureDC, picture);
         HGDIOBJ oldThumbnail = SelectObject(thumbnailDC, bitmap);
-        PatBlt(thumbnailDC, 0, 0, ThumbnailSide, ThumbnailSide, WHITENESS);
+        const RECT whole {0, 0, ThumbnailSide, ThumbnailSide};
+        FillRect(thumbnailDC, &whole, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
         const ThumbnailPlace place = ThumbnailRect(size.bmWidth, size.bmHeight);
         StretchBlt(thumbnailDC, place.x, place.y, place.width, place.height, pictureDC, 0, 0,
             size.bmWidth, size.bmHeight, SRCCOPY);
