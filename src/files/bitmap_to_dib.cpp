@@ -1,6 +1,7 @@
 #include "files/files.h"
 
 #include <cstring>
+#include <new>
 
 DibBlock BitmapToDib(HBITMAP picture)
 {
@@ -28,7 +29,12 @@ DibBlock BitmapToDib(HBITMAP picture)
     const std::size_t tableBytes = ColourTableSize(block.data());
     const std::size_t imageAt = sizeof header + tableBytes;
     const std::size_t imageBytes = filled.biSizeImage;
-    block.resize(imageAt + imageBytes);
+    try {
+        block.resize(imageAt + imageBytes);
+    } catch (const std::bad_alloc&) {
+        ReleaseDC(nullptr, screen);
+        return {};
+    }
     info = reinterpret_cast<BITMAPINFO*>(block.data());
     const int rows = GetDIBits(screen, picture, 0, static_cast<UINT>(description.bmHeight),
         block.data() + imageAt, info, DIB_RGB_COLORS);

@@ -7,6 +7,8 @@
 #include <bit>
 #include <cstdlib>
 #include <cstring>
+#include <new>
+#include <vector>
 
 namespace {
 
@@ -203,9 +205,16 @@ ReadFault DecodeBmp(const std::uint8_t* file, std::size_t length, std::size_t bm
     picture.width = l.width;
     picture.height = l.height;
     const std::size_t outRow = static_cast<std::size_t>(l.width) * 4;
-    picture.pixels.resize(outRow * static_cast<std::size_t>(l.height));
+    const std::size_t pixelCount = static_cast<std::size_t>(l.width) * l.height;
+    std::vector<std::uint8_t> indices;
+    // A picture too large for the memory there is is refused like a damaged one.
+    try {
+        picture.pixels.resize(pixelCount * 4);
+        if (rle) indices.resize(pixelCount, 0);
+    } catch (const std::bad_alloc&) {
+        return ReadFault::BadPicture;
+    }
     if (rle) {
-        std::vector<std::uint8_t> indices(static_cast<std::size_t>(l.width) * l.height, 0);
         DecodeRle(image, static_cast<std::size_t>(rleLength), l.bitCount, l.width, l.height,
             indices.data());
         for (std::size_t i = 0; i < indices.size(); ++i)

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <new>
 
 namespace {
 
@@ -50,7 +51,13 @@ FileReadResult ReadWholeFile(
         std::fclose(file);
         return FileReadResult::TooLarge;
     }
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(wanted));
+    std::vector<std::uint8_t> bytes;
+    try {
+        bytes.resize(static_cast<std::size_t>(wanted));
+    } catch (const std::bad_alloc&) {
+        std::fclose(file);
+        return FileReadResult::TooLarge;
+    }
     const auto count = static_cast<std::uint32_t>(wanted);
     const bool complete = count == 0 || ReadChunked(file, bytes.data(), count) == count;
     std::fclose(file);

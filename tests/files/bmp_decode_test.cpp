@@ -10,6 +10,9 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -256,6 +259,37 @@ TEST(HandMadeBmp, IndicesPastTheColourTableAreBlack)
     DecodedPicture picture;
     ASSERT_EQ(DecodeBmp(file.data(), file.size(), 0, picture, {}), ReadFault::None);
     EXPECT_EQ(picture.pixels, (std::vector<std::uint8_t> {16, 16, 16, 0, 0, 0, 0, 0}));
+}
+
+} // namespace
+
+namespace {
+
+// A few bytes of run-length data may claim a picture of half a gigabyte; when
+// the memory is not there the picture is refused, never the program ended.
+TEST(HandMadeBmp, APictureTooLargeForTheMemoryIsRefused)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reserves more address space than the limit allows";
+#else
+    const auto file = HandMade(16384, 8192, 8, 1, GreyTable(16), {0, 1}, 16);
+    const pid_t child = fork();
+    if (child == 0) {
+        rlimit limit {256 << 20, 256 << 20};
+        setrlimit(RLIMIT_AS, &limit);
+        try {
+            DecodedPicture picture;
+            _exit(DecodeBmp(file.data(), file.size(), 0, picture, {}) == ReadFault::BadPicture ? 0
+                                                                                               : 1);
+        } catch (...) {
+            _exit(2); // what would have ended the program
+        }
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "the decoder ended the process";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+#endif
 }
 
 } // namespace
