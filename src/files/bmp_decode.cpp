@@ -60,6 +60,9 @@ struct Layout {
     Channel red, green, blue;
 };
 
+// Pixels are stored as one 32-bit word: bytes B, G, R, 0 on a little-endian host.
+static_assert(std::endian::native == std::endian::little);
+
 void StorePixel(std::uint8_t* out, std::uint32_t bgr0)
 {
     std::memcpy(out, &bgr0, 4);
@@ -87,14 +90,19 @@ void DecodeRow(const Layout& l, const std::uint8_t* in, std::uint8_t* out)
             StorePixel(out + 4 * x, Bgr0(l.red(p), l.green(p), l.blue(p)));
         }
         return;
-    case 24:
-        for (std::size_t x = 0; x < width; ++x, in += 3, out += 4) {
-            out[0] = in[0];
-            out[1] = in[1];
-            out[2] = in[2];
-            out[3] = 0;
+    case 24: {
+        // Four bytes read at a time, the fourth (the next pixel's) masked off;
+        // the last pixel goes byte by byte, as the row may end the file.
+        std::size_t x = 0;
+        for (; x + 1 < width; ++x) {
+            std::uint32_t pixel = 0;
+            std::memcpy(&pixel, in + 3 * x, 4);
+            StorePixel(out + 4 * x, pixel & 0x00FFFFFF);
         }
+        const std::uint8_t* last = in + 3 * x;
+        StorePixel(out + 4 * x, Bgr0(last[2], last[1], last[0]));
         return;
+    }
     case 32:
         if (l.compression == RgbRows) {
             for (std::size_t x = 0; x < width; ++x, in += 4, out += 4) {
