@@ -1,4 +1,3 @@
-#include "files/bmp_decode.h"
 #include "files/drawing_format.h"
 #include "files/le_bytes.h"
 #include "graphics/dib.h"
@@ -12,9 +11,6 @@
 
 namespace {
 
-constexpr std::uint32_t RgbRows = 0; // BI_RGB
-constexpr std::uint32_t Rle8Rows = 1;
-constexpr std::uint32_t Rle4Rows = 2;
 constexpr std::uint32_t MaskedRows = 3; // BI_BITFIELDS
 
 bool KnownHeaderSize(std::uint32_t size)
@@ -104,7 +100,7 @@ void DecodeRow(const Layout& l, const std::uint8_t* in, std::uint8_t* out)
         return;
     }
     case 32:
-        if (l.compression == RgbRows) {
+        if (l.compression == gfx::Uncompressed) {
             for (std::size_t x = 0; x < width; ++x, in += 4, out += 4) {
                 out[0] = in[0];
                 out[1] = in[1];
@@ -125,11 +121,11 @@ void DecodeRow(const Layout& l, const std::uint8_t* in, std::uint8_t* out)
 bool DepthFitsCompression(int bitCount, std::uint32_t compression)
 {
     switch (compression) {
-    case RgbRows:
+    case gfx::Uncompressed:
         return bitCount == 1 || bitCount == 4 || bitCount == 8 || bitCount == 16 || bitCount == 24
             || bitCount == 32;
-    case Rle8Rows: return bitCount == 8;
-    case Rle4Rows: return bitCount == 4;
+    case gfx::RleEight: return bitCount == 8;
+    case gfx::RleFour: return bitCount == 4;
     case MaskedRows: return bitCount == 16 || bitCount == 32;
     default: return false;
     }
@@ -166,7 +162,7 @@ ReadFault DecodeBmp(const std::uint8_t* file, std::size_t length, std::size_t bm
     l.width = static_cast<int>(width);
     l.height = static_cast<int>(height);
     l.topDown = header.height < 0;
-    const bool rle = l.compression == Rle8Rows || l.compression == Rle4Rows;
+    const bool rle = l.compression == gfx::RleEight || l.compression == gfx::RleFour;
     if (rle && l.topDown) return ReadFault::BadPicture;
 
     std::uint64_t tableStart = infoStart + infoSize;
@@ -213,20 +209,24 @@ ReadFault DecodeBmp(const std::uint8_t* file, std::size_t length, std::size_t bm
     picture.width = l.width;
     picture.height = l.height;
     const std::size_t outRow = static_cast<std::size_t>(l.width) * 4;
-    const std::size_t pixelCount = static_cast<std::size_t>(l.width) * l.height;
-    std::vector<std::uint8_t> indices;
+    std::vector<std::uint8_t> indices; // run-length pictures: bottom-up rows of 8-bit indices
     // A picture too large for the memory there is is refused like a damaged one.
     try {
-        picture.pixels.resize(pixelCount * 4);
-        if (rle) indices.resize(pixelCount, 0);
+        picture.pixels.resize(outRow * static_cast<std::size_t>(l.height));
+        if (rle && !gfx::expandRle(header, image, static_cast<std::size_t>(rleLength), indices))
+            return ReadFault::BadPicture;
     } catch (const std::bad_alloc&) {
         return ReadFault::BadPicture;
     }
     if (rle) {
-        DecodeRle(image, static_cast<std::size_t>(rleLength), l.bitCount, l.width, l.height,
-            indices.data());
-        for (std::size_t i = 0; i < indices.size(); ++i)
-            StorePixel(picture.pixels.data() + 4 * i, l.palette[indices[i]]);
+        const std::size_t indexRow = gfx::dibRowBytes(l.width, 8);
+        for (int r = 0; r < l.height; ++r) {
+            const std::uint8_t* row = indices.data() + static_cast<std::size_t>(r) * indexRow;
+            std::uint8_t* out
+                = picture.pixels.data() + static_cast<std::size_t>(l.height - 1 - r) * outRow;
+            for (int x = 0; x < l.width; ++x)
+                StorePixel(out + 4 * static_cast<std::size_t>(x), l.palette[row[x]]);
+        }
     } else {
         for (int r = 0; r < l.height; ++r) {
             const int y = l.topDown ? r : l.height - 1 - r;

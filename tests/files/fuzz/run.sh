@@ -11,9 +11,9 @@ mkdir -p "$out/corpus" "$out/crashes"
 clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
     -I "$ROOT/src" \
     "$ROOT/tests/files/fuzz/drawing_fuzzer.cpp" \
-    "$ROOT/src/files/bmp_decode.cpp" "$ROOT/src/files/rle_decode.cpp" \
+    "$ROOT/src/files/bmp_decode.cpp" \
     "$ROOT/src/files/drawing_parse.cpp" "$ROOT/src/files/drawing_layout.cpp" \
-    "$ROOT/src/graphics/dib.cpp" "$ROOT/src/graphics/image.cpp" \
+    "$ROOT"/src/graphics/*.cpp \
     -o "$out/drawing_fuzzer"
 "$out/drawing_fuzzer" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 \
     -artifact_prefix="$out/crashes/" -print_final_stats=1 \
