@@ -36,6 +36,3 @@ bool OpenDrawing(const char* name);
 bool SaveDrawing(int command);
 // Asks about unsaved create-mode work; true when the caller may go on.
 bool QuerySaveChanges(UINT buttons);
-
-// Whether the drawing may be saved in create mode; validation shows its own message.
-int ValidateBeforeSave();

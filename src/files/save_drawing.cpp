@@ -5,6 +5,7 @@
 #include "files/file_names.h"
 #include "files/files.h"
 #include "resources/resource.h"
+#include "validate/validate.h"
 
 #include <cstring>
 #include <filesystem>
@@ -48,7 +49,7 @@ bool SaveDrawing(int command)
 {
     const bool creating = EditMode != ModeColouring;
     if (creating && !Validated) {
-        if (!ValidateBeforeSave()) return false;
+        if (!ValidateDrawing()) return false; // it has shown its own message
         Validated = 1;
     }
     std::string name = NameToSave(FileName, creating);

@@ -216,3 +216,32 @@ TEST_F(OpenSaveTest, OpeningAPlainBitmapKeepsPaletteAndFontAndForgetsUndo)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(OpenSaveTest, CreateModeSavesValidateFirstUnlessValidated)
+{
+    Command(CMD_CREATE_MODE);
+    // A second number in the first letter: that area is crowded.
+    MarkerTable[MarkerCount] = MarkerTable[0];
+    MarkerTable[MarkerCount].number = 3;
+    ++MarkerCount;
+    Validated = 0;
+    Command(CMD_SAVE_AS);
+    EXPECT_TRUE(world.fileDialogs.empty()) << "nothing is asked before the drawing is valid";
+    EXPECT_FALSE(world.boxes.empty()); // validation's own message
+    EXPECT_EQ(MarkerCount, 11); // thinned to one number an area
+
+    world.boxes.clear();
+    SaveAs(Path("valid.PTN"), FilterDrawing);
+    EXPECT_TRUE(world.boxes.empty());
+    EXPECT_EQ(Bytes(Path("valid.PTN")).size(), PrefixSize(11) + 14 + 40 + 528 * 3 * 225);
+    EXPECT_EQ(Validated, 1);
+
+    // Still valid: the next save does not validate again, which would have taken Undo away.
+    TakeUndoSnapshot(true);
+    Command(CMD_SAVE);
+    EXPECT_FALSE(GetMenuState(GetMenu(MainWindow), CMD_UNDO, MF_BYCOMMAND) & MF_GRAYED);
+}
+
+} // namespace

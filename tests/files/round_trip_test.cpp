@@ -36,6 +36,7 @@ TEST_F(RoundTripTest, EveryDrawingWrittenReadsBackIdentically)
         LabelFont.height = -20;
         LabelFont.weight = 700;
         const DocumentState saved = Document();
+        Validated = 1; // the markers are the file's test, not validation's
         SaveAs(Path("first.PTN"), FilterDrawing);
 
         // Something else in between: the title drawing's tables, palette and font.
@@ -51,6 +52,7 @@ TEST_F(RoundTripTest, EveryDrawingWrittenReadsBackIdentically)
         EXPECT_TRUE(SameImage(read.clean, picture));
         EXPECT_EQ(read.fileName, Path("first.PTN"));
         // Written again, the drawing is the same file byte for byte, thumbnail included.
+        Validated = 1;
         SaveAs(Path("second.PTN"), FilterDrawing);
         EXPECT_EQ(Bytes(Path("second.PTN")), Bytes(Path("first.PTN")));
         EXPECT_TRUE(world.boxes.empty());
