@@ -17,8 +17,17 @@ def start(program):
 
 
 def stop(process):
-    """Asks the program to close as a logout would; returns its exit code."""
+    """Asks the program to close as a logout would; returns its exit code.
+    Unsaved create-mode work makes the program ask first: the answer is No."""
     process.send_signal(signal.SIGTERM)
+    try:
+        return process.wait(timeout=5)
+    except subprocess.TimeoutExpired:
+        pass
+    for box in subprocess.run(["xdotool", "search", "--name", "^Pintora$"],
+                              capture_output=True, text=True).stdout.split():
+        subprocess.run(["xdotool", "windowactivate", "--sync", box], check=False)
+        subprocess.run(["xdotool", "key", "--clearmodifiers", "alt+n"], check=False)
     return process.wait(timeout=20)
 
 
