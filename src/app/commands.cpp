@@ -4,8 +4,8 @@
 #include "canvas/canvas.h"
 #include "clipboard/clipboard.h"
 #include "document/document.h"
-#include "print/print.h"
 #include "files/files.h"
+#include "print/print.h"
 #include "resources/resource.h"
 #include "validate/validate.h"
 

@@ -2,8 +2,8 @@
 #include "bars/bars.h"
 #include "canvas/canvas.h"
 #include "document/document.h"
-#include "print/print.h"
 #include "files/files.h"
+#include "print/print.h"
 #include "resources/resource.h"
 #include "sound/sound.h"
 
