@@ -13,6 +13,7 @@ has not yet looked at its messages."""
 
 import glob
 import os
+import shutil
 import signal
 import subprocess
 import sys
@@ -23,6 +24,7 @@ from contextlib import contextmanager
 
 import program
 from print_server import PrintServer
+from print_test import print_now, start_with
 from screen import Picture, find_picture, settled
 
 # The abort dialog's size and its Cancel button's centre, in dialog units.
@@ -84,22 +86,16 @@ def enter_create_mode(window):
         program.key(window, keys)
 
 
-def print_now(window):
-    program.key(window, "alt+f")
-    program.xdotool("key", "p")
-
-
 def main():
     executable, title_bitmap = sys.argv[1], sys.argv[2]
     server = PrintServer()
-    os.environ.update(server.env())
     # The program's temporary folder, to see that the abandoned job leaves nothing there.
     temporary = tempfile.mkdtemp(prefix="pintora-tmp-")
     os.environ["TMPDIR"] = temporary
     running = None
     try:
-        running, work = program.start(executable)
-        window, (x, y, width, height) = program.first_window()
+        running, work, window = start_with(server, executable)
+        x, y, _, _ = program.geometry(window)
 
         # A big picture of noise, which no printer can squeeze, pasted in Create Mode.
         noise = os.path.join(work, "noise.png")
@@ -150,7 +146,7 @@ def main():
         if running:
             program.stop(running)
         server.stop()
-        subprocess.run(["rm", "-rf", temporary], check=False)
+        shutil.rmtree(temporary, ignore_errors=True)
     print("print cancel: ok")
 
 
