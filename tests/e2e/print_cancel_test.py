@@ -5,9 +5,9 @@ click on the dialog's Cancel button ends the job with no page at the server,
 no leftover of the job and no message box, and the program goes on working:
 Undo brings the title drawing back and printing it delivers one page.
 
-A page is produced in a fraction of a second here, far faster than a person
-clicks, so while the job runs the program is slowed down as on an old
-computer: it is stopped most of the time and let run in short slices. The
+Every page is drawn at the same resolution whatever the picture, and even
+this one takes a fraction of a second here, far faster than a person clicks;
+so while the job runs the program is slowed down as on an old computer: it is stopped most of the time and let run in short slices. The
 click waits in the X server's queue meanwhile, as it does when a busy program
 has not yet looked at its messages."""
 
