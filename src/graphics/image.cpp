@@ -14,6 +14,12 @@ Rect intersect(const Rect& a, const Rect& b)
 }
 
 Image::Image(int width, int height, Format format)
+    : Image(width, height, format, Unfilled {})
+{
+    std::fill(data_.begin(), data_.end(), 0u);
+}
+
+Image::Image(int width, int height, Format format, Unfilled)
     : format_(format)
 {
     if (width <= 0 || height <= 0) return;
@@ -21,7 +27,7 @@ Image::Image(int width, int height, Format format)
     height_ = height;
     const auto w = static_cast<std::size_t>(width);
     stride_ = format == Format::Mono1 ? (w + 31) / 32 * 4 : w * 4;
-    data_.assign(stride_ / 4 * static_cast<std::size_t>(height), 0);
+    data_.resize(stride_ / 4 * static_cast<std::size_t>(height));
 }
 
 Colour Image::pixel(int x, int y, bool* ok) const

@@ -2,9 +2,25 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace gfx {
+
+// Allocates like std::allocator but leaves new elements uninitialised where
+// no value is given: large buffers about to be overwritten are not cleared first.
+template<typename T> struct UninitialisedAllocator : std::allocator<T> {
+    template<typename U> struct rebind {
+        using other = UninitialisedAllocator<U>;
+    };
+    UninitialisedAllocator() = default;
+    template<typename U> UninitialisedAllocator(const UninitialisedAllocator<U>&) noexcept { }
+    template<typename U> void construct(U* p) noexcept { ::new (static_cast<void*>(p)) U; }
+    template<typename U, typename... Args> void construct(U* p, Args&&... args)
+    {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+};
 
 // A colour as the program stores it: 0x00BBGGRR, red in the low byte.
 using Colour = std::uint32_t;
@@ -44,6 +60,9 @@ enum class Format : std::uint8_t {
     Mono1, // one bit per pixel, rows MSB first, 1 = white, 0 = black
 };
 
+// Asks for an image whose pixels the caller writes in full before reading.
+struct Unfilled { };
+
 // A raster image owned by value. Colour images hold a Colour per pixel
 // exactly; monochrome images pack rows MSB first, each row padded to 32 bits.
 // An image of zero size is valid and holds nothing; a new image is all zero
@@ -52,6 +71,8 @@ class Image {
 public:
     Image() = default;
     Image(int width, int height, Format format);
+    // Pixels left as they come from the allocator: for images written in full at once.
+    Image(int width, int height, Format format, Unfilled);
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -90,7 +111,7 @@ private:
     int height_ = 0;
     Format format_ = Format::Colour32;
     std::size_t stride_ = 0;
-    std::vector<std::uint32_t> data_;
+    std::vector<std::uint32_t, UninitialisedAllocator<std::uint32_t>> data_;
 };
 
 // The bit a solid colour paints into a monochrome image: the nearer of black

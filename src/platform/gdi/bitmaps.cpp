@@ -2,9 +2,19 @@
 #include "platform/internal/records.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace {
+
+// Colour rows move a 32-bit word at a time, laid out as on a little-endian host.
+static_assert(std::endian::native == std::endian::little);
+
+// Colours (R, G, B, 0 in memory) and B, G, R, 0 words differ by their outer bytes.
+std::uint32_t swapOuterBytes(std::uint32_t word)
+{
+    return ((word >> 16) & 0xFF) | (word & 0xFF00) | ((word & 0xFF) << 16);
+}
 
 // The CreateBitmap layout: rows padded to 16 bits; colour pixels as B, G, R, 0.
 int bitsRowBytes(const gfx::Image& image)
@@ -24,10 +34,15 @@ void copyRowOut(const gfx::Image& image, int y, std::uint8_t* out, int count)
         return;
     }
     const gfx::Colour* row = image.colourRow(y);
-    for (int i = 0; i < count; ++i) {
-        const gfx::Colour c = row[i / 4];
-        const int channel[4] = {gfx::blueOf(c), gfx::greenOf(c), gfx::redOf(c), 0};
-        out[i] = static_cast<std::uint8_t>(channel[i % 4]);
+    const int whole = count / 4;
+    for (int x = 0; x < whole; ++x) {
+        const std::uint32_t word = swapOuterBytes(row[x]);
+        std::memcpy(out + 4 * static_cast<std::size_t>(x), &word, 4);
+    }
+    if (count % 4 != 0) { // a transfer that ends inside a pixel
+        const std::uint32_t word = swapOuterBytes(row[whole]);
+        std::memcpy(
+            out + 4 * static_cast<std::size_t>(whole), &word, static_cast<std::size_t>(count % 4));
     }
 }
 
@@ -38,8 +53,11 @@ void copyRowIn(gfx::Image& image, int y, const std::uint8_t* in, int count)
         return;
     }
     gfx::Colour* row = image.colourRow(y);
-    for (int x = 0; x < count / 4; ++x)
-        row[x] = gfx::rgb(in[4 * x + 2], in[4 * x + 1], in[4 * x]);
+    for (int x = 0; x < count / 4; ++x) {
+        std::uint32_t word;
+        std::memcpy(&word, in + 4 * static_cast<std::size_t>(x), 4);
+        row[x] = swapOuterBytes(word);
+    }
 }
 
 // Transfers up to count bytes of whole or partial rows; returns the bytes moved.
@@ -72,7 +90,10 @@ HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, cons
     const bool mono = planes * bitsPerPixel == 1;
     if (bits && !mono && !(planes == 1 && bitsPerPixel == 32))
         return nullptr; // initial bits only in the layouts GetBitmapBits gives
-    HBITMAP bitmap = NewBitmap(width, height, mono ? gfx::Format::Mono1 : gfx::Format::Colour32);
+    // Colour bits given cover every pixel, so the new pixels need not be cleared first.
+    HBITMAP bitmap = mono || !bits
+        ? NewBitmap(width, height, mono ? gfx::Format::Mono1 : gfx::Format::Colour32)
+        : NewUnfilledBitmap(width, height);
     if (bitmap && bits) SetBitmapBits(bitmap, static_cast<DWORD>(bitsTotal(bitmap->image)), bits);
     return bitmap;
 }

@@ -70,7 +70,9 @@ bool IsLiveDeviceContext(HDC dc)
     return dc && LiveDeviceContexts().contains(dc);
 }
 
-HBITMAP NewBitmap(int width, int height, gfx::Format format)
+namespace {
+
+template<typename... Filling> HBITMAP BitmapOfSize(int width, int height, Filling... filling)
 {
     if (width <= 0 || height <= 0 || width > MaxBitmapSide || height > MaxBitmapSide
         || static_cast<long long>(width) * height > MaxBitmapPixels)
@@ -78,11 +80,23 @@ HBITMAP NewBitmap(int width, int height, gfx::Format format)
     auto object = std::make_unique<GdiObject>();
     object->kind = GdiKind::Bitmap;
     try {
-        object->image = gfx::Image(width, height, format);
+        object->image = gfx::Image(width, height, filling...);
     } catch (const std::bad_alloc&) {
         return nullptr;
     }
     return AdoptGdiObject(std::move(object));
+}
+
+} // namespace
+
+HBITMAP NewBitmap(int width, int height, gfx::Format format)
+{
+    return BitmapOfSize(width, height, format);
+}
+
+HBITMAP NewUnfilledBitmap(int width, int height)
+{
+    return BitmapOfSize(width, height, gfx::Format::Colour32, gfx::Unfilled {});
 }
 
 std::optional<COLORREF> SolidBrushColour(HBRUSH brush)

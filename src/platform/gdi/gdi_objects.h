@@ -57,6 +57,8 @@ bool IsLiveDeviceContext(HDC dc);
 
 // A new bitmap of the given size, or null when the size is not positive or absurd.
 HBITMAP NewBitmap(int width, int height, gfx::Format format);
+// A colour bitmap whose pixels the caller writes in full at once.
+HBITMAP NewUnfilledBitmap(int width, int height);
 
 // The 1 x 1 monochrome bitmap every memory context starts with (shared, stock).
 HBITMAP InitialMemoryBitmap();
