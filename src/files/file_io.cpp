@@ -38,8 +38,7 @@ std::uint32_t WriteChunked(std::FILE* file, const void* source, std::uint32_t by
     });
 }
 
-FileReadResult ReadWholeFile(
-    const std::string& path, std::vector<std::uint8_t>& out, std::size_t limit)
+FileReadResult ReadWholeFile(const std::string& path, FileBytes& out, std::size_t limit)
 {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) return FileReadResult::CannotOpen;
@@ -51,7 +50,7 @@ FileReadResult ReadWholeFile(
         std::fclose(file);
         return FileReadResult::TooLarge;
     }
-    std::vector<std::uint8_t> bytes;
+    FileBytes bytes;
     try {
         bytes.resize(static_cast<std::size_t>(wanted));
     } catch (const std::bad_alloc&) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "graphics/image.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -14,9 +16,10 @@ std::uint32_t WriteChunked(std::FILE* file, const void* source, std::uint32_t by
 inline constexpr std::uint32_t ChunkSize = 32768;
 
 enum class FileReadResult { Ok, CannotOpen, TooLarge, ReadError };
+// A file's bytes; not cleared before the read fills them.
+using FileBytes = std::vector<std::uint8_t, gfx::UninitialisedAllocator<std::uint8_t>>;
 // The whole file, or its first `limit` bytes.
-FileReadResult ReadWholeFile(
-    const std::string& path, std::vector<std::uint8_t>& out, std::size_t limit = SIZE_MAX);
+FileReadResult ReadWholeFile(const std::string& path, FileBytes& out, std::size_t limit = SIZE_MAX);
 
 struct ByteRange {
     const std::uint8_t* data;

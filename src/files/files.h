@@ -1,6 +1,7 @@
 #pragma once
 
 #include "files/drawing_format.h"
+#include "graphics/image.h"
 #include "platform/win16.h"
 
 #include <cstdint>
@@ -15,7 +16,8 @@
 bool ReadDrawingFile(bool expectDrawing);
 
 // A device-independent bitmap in one block: 40-byte header, colour table, image bytes.
-using DibBlock = std::vector<std::uint8_t>;
+// Filled in full by its producer, so it is not cleared when it grows.
+using DibBlock = std::vector<std::uint8_t, gfx::UninitialisedAllocator<std::uint8_t>>;
 // The picture as a 24-bit DIB; empty when it cannot be converted. The picture
 // must not be selected in WorkDC.
 DibBlock BitmapToDib(HBITMAP picture);

@@ -18,8 +18,11 @@ constexpr const char* PictureFault = "Error attempting to read DIB";
 bool CommitDrawing(const ParsedDrawing& parsed)
 {
     const DecodedPicture& picture = parsed.picture;
+    // Both bitmaps are made from the decoded pixels: no cleared bitmap to copy into.
     HBITMAP display = CreateBitmap(picture.width, picture.height, 1, 32, picture.pixels.data());
-    HBITMAP clean = display ? DuplicateBitmap(display) : nullptr;
+    HBITMAP clean = display
+        ? CreateBitmap(picture.width, picture.height, 1, 32, picture.pixels.data())
+        : nullptr;
     if (!clean) {
         if (display) DeleteObject(display);
         return false;
@@ -69,7 +72,7 @@ bool ReadDrawingFile(bool expectDrawing)
     }
     std::memcpy(FileName, name.c_str(), name.size() + 1);
 
-    std::vector<std::uint8_t> bytes;
+    FileBytes bytes;
     switch (ReadWholeFile(name, bytes)) {
     case FileReadResult::Ok: break;
     case FileReadResult::CannotOpen:

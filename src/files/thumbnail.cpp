@@ -39,7 +39,7 @@ bool WriteThumbnail(std::uint8_t (&thumbnail)[ThumbnailBytes], HBITMAP picture)
 
 HBITMAP LoadThumbnail(const char* fileName)
 {
-    std::vector<std::uint8_t> bytes;
+    FileBytes bytes;
     if (ReadWholeFile(fileName, bytes, ThumbnailReadLimit) == FileReadResult::CannotOpen) {
         ShowFileError("Can't open file '%s'", fileName);
         return nullptr;
