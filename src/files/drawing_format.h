@@ -1,5 +1,7 @@
 #pragma once
 
+#include "graphics/image.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -43,11 +45,12 @@ struct DrawingPrefix {
 };
 
 // A picture decoded for the display: width x height pixels, top row first,
-// 4 bytes a pixel (B, G, R, 0) without padding.
+// 4 bytes a pixel (B, G, R, 0) without padding. The decoder writes every
+// byte, so the pixels are not cleared first.
 struct DecodedPicture {
     int width = 0;
     int height = 0;
-    std::vector<std::uint8_t> pixels;
+    std::vector<std::uint8_t, gfx::UninitialisedAllocator<std::uint8_t>> pixels;
 };
 
 struct ParsedDrawing {

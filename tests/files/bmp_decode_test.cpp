@@ -33,6 +33,11 @@ std::vector<Rgb> SourcePixels(int width, int height, int colours)
     return pixels;
 }
 
+std::vector<std::uint8_t> PixelBytes(const DecodedPicture& picture)
+{
+    return {picture.pixels.begin(), picture.pixels.end()};
+}
+
 void ExpectPixels(const DecodedPicture& picture, const std::vector<Rgb>& expected, int width)
 {
     ASSERT_EQ(picture.pixels.size(), expected.size() * 4);
@@ -240,7 +245,7 @@ TEST(HandMadeBmp, SixteenBitAndBitFields)
     auto file = HandMade(2, 1, 16, 0, {}, rows);
     DecodedPicture picture;
     ASSERT_EQ(DecodeBmp(file.data(), file.size(), 0, picture, {}), ReadFault::None);
-    EXPECT_EQ(picture.pixels, (std::vector<std::uint8_t> {255, 255, 255, 0, 0, 0, 255, 0}));
+    EXPECT_EQ(PixelBytes(picture), (std::vector<std::uint8_t> {255, 255, 255, 0, 0, 0, 255, 0}));
 
     // 5-6-5 bit fields after a 40-byte header: pure green.
     std::vector<std::uint8_t> masks;
@@ -250,7 +255,7 @@ TEST(HandMadeBmp, SixteenBitAndBitFields)
     rows = {0xE0, 0x07, 0, 0};
     file = HandMade(1, 1, 16, 3, masks, rows);
     ASSERT_EQ(DecodeBmp(file.data(), file.size(), 0, picture, {}), ReadFault::None);
-    EXPECT_EQ(picture.pixels, (std::vector<std::uint8_t> {0, 255, 0, 0}));
+    EXPECT_EQ(PixelBytes(picture), (std::vector<std::uint8_t> {0, 255, 0, 0}));
 }
 
 TEST(HandMadeBmp, IndicesPastTheColourTableAreBlack)
@@ -258,7 +263,7 @@ TEST(HandMadeBmp, IndicesPastTheColourTableAreBlack)
     auto file = HandMade(2, 1, 8, 0, GreyTable(2), {1, 200, 0, 0}, 2);
     DecodedPicture picture;
     ASSERT_EQ(DecodeBmp(file.data(), file.size(), 0, picture, {}), ReadFault::None);
-    EXPECT_EQ(picture.pixels, (std::vector<std::uint8_t> {16, 16, 16, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(PixelBytes(picture), (std::vector<std::uint8_t> {16, 16, 16, 0, 0, 0, 0, 0}));
 }
 
 } // namespace
