@@ -1,9 +1,7 @@
 #include "graphics/dib.h"
 
-#include <bit>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <utility>
 
 namespace gfx {
@@ -163,27 +161,13 @@ bool dibToImage(const DibHeader& header, const std::uint8_t* colourTable, std::s
 
 void imageToDib24(const Image& image, std::uint8_t* out)
 {
-    static_assert(std::endian::native == std::endian::little);
     const std::size_t rowBytes = dibRowBytes(image.width(), 24);
     for (int r = 0; r < image.height(); ++r) {
         const int y = image.height() - 1 - r;
         std::uint8_t* p = out + static_cast<std::size_t>(r) * rowBytes;
         std::uint8_t* const rowEnd = p + rowBytes;
         const Colour* colourRow = image.isMono() ? nullptr : image.colourRow(y);
-        int x = 0;
-        if (colourRow) {
-            // Four pixels become three whole words; the rest go byte by byte.
-            const auto bgr
-                = [](Colour c) { return ((c >> 16) & 0xFF) | (c & 0xFF00) | ((c & 0xFF) << 16); };
-            for (; x + 4 <= image.width(); x += 4, p += 12) {
-                const std::uint32_t p0 = bgr(colourRow[x]), p1 = bgr(colourRow[x + 1]);
-                const std::uint32_t p2 = bgr(colourRow[x + 2]), p3 = bgr(colourRow[x + 3]);
-                const std::uint32_t words[3]
-                    = {p0 | (p1 << 24), (p1 >> 8) | (p2 << 16), (p2 >> 16) | (p3 << 8)};
-                std::memcpy(p, words, sizeof words);
-            }
-        }
-        for (; x < image.width(); ++x) {
+        for (int x = 0; x < image.width(); ++x) {
             const Colour c = colourRow ? colourRow[x] : image.pixel(x, y);
             *p++ = static_cast<std::uint8_t>(blueOf(c));
             *p++ = static_cast<std::uint8_t>(greenOf(c));
