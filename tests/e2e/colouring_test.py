@@ -5,7 +5,7 @@ colour from the colour bar, zooms in with Ctrl+I and checks the screen."""
 import sys
 
 import program
-from screen import Picture, area, find_picture, screenshot, settled, share
+from screen import Picture, area, screenshot, settled, share, title_drawing_origin
 
 RED = (255, 0, 0)
 BLUE = (0, 0, 255)
@@ -21,9 +21,7 @@ def main():
         window, (x, y, width, height) = program.first_window()
         drawing = Picture(title_bitmap)
         shot = screenshot(program.shot_path(work, "colouring-0.png"))
-        top = find_picture(shot, drawing, x + 40, y, y + 80)
-        assert top is not None, "title drawing not found"
-        origin = (x + 40, top)
+        origin = title_drawing_origin(shot, drawing, x, y)
         first, second = area(drawing, FIRST_LETTER), area(drawing, SECOND_LETTER)
 
         # The first letter, with the colour selected at start: red.

@@ -10,7 +10,7 @@ import sys
 import time
 
 import program
-from screen import Picture, area, find_picture, screenshot, settled
+from screen import Picture, area, screenshot, settled, title_drawing_origin
 from colouring_test import FIRST_LETTER, SECOND_LETTER, WHITE
 
 BACKGROUND = (20, 200)
@@ -64,9 +64,7 @@ def main():
         window, (x, y, width, height) = program.first_window()
         drawing = Picture(title_bitmap)
         shot = screenshot(program.shot_path(work, "create-0.png"))
-        top = find_picture(shot, drawing, x + 40, y, y + 80)
-        assert top is not None, "title drawing not found"
-        origin = (x + 40, top)
+        origin = title_drawing_origin(shot, drawing, x, y)
 
         def at(point):
             return origin[0] + point[0], origin[1] + point[1]

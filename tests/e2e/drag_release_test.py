@@ -7,7 +7,7 @@ import sys
 
 import program
 from colouring_test import FIRST_LETTER, RED, WHITE
-from screen import Picture, area, find_picture, screenshot, settled, share
+from screen import Picture, area, screenshot, settled, share, title_drawing_origin
 
 
 def main():
@@ -17,9 +17,7 @@ def main():
         window, (x, y, width, height) = program.first_window()
         drawing = Picture(title_bitmap)
         shot = screenshot(program.shot_path(work, "drag-0.png"))
-        top = find_picture(shot, drawing, x + 40, y, y + 80)
-        assert top is not None, "title drawing not found"
-        origin = (x + 40, top)
+        origin = title_drawing_origin(shot, drawing, x, y)
         canvas_bottom = y + height - 40  # the colour bar's top edge
         assert origin[1] + 2 * drawing.height > canvas_bottom, \
             "the screen is too tall: at 200 % the bar must hide part of the picture"

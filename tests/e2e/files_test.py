@@ -10,7 +10,7 @@ import sys
 import time
 
 import program
-from screen import Picture, area, find_picture, screenshot, settled, share
+from screen import Picture, area, screenshot, settled, share, title_drawing_origin
 
 RED = (255, 0, 0)
 WHITE = (255, 255, 255)
@@ -60,9 +60,7 @@ def main():
         window, (x, y, width, height) = program.first_window()
         drawing = Picture(title_bitmap)
         shot = screenshot(program.shot_path(work, "files-0.png"))
-        top = find_picture(shot, drawing, x + 40, y, y + 80)
-        assert top is not None, "title drawing not found"
-        origin = (x + 40, top)
+        origin = title_drawing_origin(shot, drawing, x, y)
         first = area(drawing, FIRST_LETTER)
 
         program.click(origin[0] + FIRST_LETTER[0], origin[1] + FIRST_LETTER[1])

@@ -81,3 +81,11 @@ def settled(path, check, seconds=5):
         if check(shot) or time.time() > deadline:
             return shot
         time.sleep(0.3)
+
+
+def title_drawing_origin(shot, drawing, x, y):
+    """Where the title drawing's top-left pixel shows: right of the 40-pixel
+    tool bar of the window whose inside starts at (x, y), below the menu bar."""
+    top = find_picture(shot, drawing, x + 40, y, y + 80)
+    assert top is not None, "title drawing not found"
+    return x + 40, top

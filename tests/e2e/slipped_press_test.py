@@ -7,7 +7,7 @@ import sys
 
 import program
 from colouring_test import FIRST_LETTER, RED
-from screen import Picture, area, find_picture, screenshot, settled, share
+from screen import Picture, area, screenshot, settled, share, title_drawing_origin
 
 BLUE = (0, 0, 255)
 
@@ -19,9 +19,7 @@ def main():
         window, (x, y, width, height) = program.first_window()
         drawing = Picture(title_bitmap)
         shot = screenshot(program.shot_path(work, "slip-0.png"))
-        top = find_picture(shot, drawing, x + 40, y, y + 80)
-        assert top is not None, "title drawing not found"
-        origin = (x + 40, top)
+        origin = title_drawing_origin(shot, drawing, x, y)
         letter = area(drawing, FIRST_LETTER)
 
         bar_row = y + height - 20

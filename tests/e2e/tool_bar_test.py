@@ -6,7 +6,7 @@ import os
 import sys
 
 import program
-from screen import Picture, area, find_picture, screenshot, settled, share
+from screen import Picture, area, screenshot, settled, share, title_drawing_origin
 from colouring_test import FIRST_LETTER, RED, WHITE
 
 FACES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "resources",
@@ -57,9 +57,7 @@ def main():
         assert not wrong_buttons(shot, bar, START_FACES), wrong_buttons(shot, bar, START_FACES)
 
         drawing = Picture(title_bitmap)
-        top = find_picture(shot, drawing, x + 40, y, y + 80)
-        assert top is not None, "title drawing not found"
-        origin = (x + 40, top)
+        origin = title_drawing_origin(shot, drawing, x, y)
         letter = area(drawing, FIRST_LETTER)
 
         # A fill makes Undo available: the frowning face.
