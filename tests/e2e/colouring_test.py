@@ -5,7 +5,7 @@ colour from the colour bar, zooms in with Ctrl+I and checks the screen."""
 import sys
 
 import program
-from screen import Picture, area, screenshot, settled, share, title_drawing_origin
+from screen import area, settled, share
 
 RED = (255, 0, 0)
 BLUE = (0, 0, 255)
@@ -19,9 +19,8 @@ def main():
     running, work = program.start(executable)
     try:
         window, (x, y, width, height) = program.first_window()
-        drawing = Picture(title_bitmap)
-        shot = screenshot(program.shot_path(work, "colouring-0.png"))
-        origin = title_drawing_origin(shot, drawing, x, y)
+        drawing, shot, origin = program.title_drawing_on_screen(
+            title_bitmap, work, "colouring-0.png", x, y)
         first, second = area(drawing, FIRST_LETTER), area(drawing, SECOND_LETTER)
 
         # The first letter, with the colour selected at start: red.

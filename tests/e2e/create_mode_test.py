@@ -10,7 +10,7 @@ import sys
 import time
 
 import program
-from screen import Picture, area, screenshot, settled, title_drawing_origin
+from screen import area, screenshot, settled
 from colouring_test import FIRST_LETTER, SECOND_LETTER, WHITE
 
 BACKGROUND = (20, 200)
@@ -62,9 +62,8 @@ def main():
     running, work = program.start(executable)
     try:
         window, (x, y, width, height) = program.first_window()
-        drawing = Picture(title_bitmap)
-        shot = screenshot(program.shot_path(work, "create-0.png"))
-        origin = title_drawing_origin(shot, drawing, x, y)
+        drawing, shot, origin = program.title_drawing_on_screen(
+            title_bitmap, work, "create-0.png", x, y)
 
         def at(point):
             return origin[0] + point[0], origin[1] + point[1]

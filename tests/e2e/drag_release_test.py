@@ -7,7 +7,7 @@ import sys
 
 import program
 from colouring_test import FIRST_LETTER, RED, WHITE
-from screen import Picture, area, screenshot, settled, share, title_drawing_origin
+from screen import area, settled, share
 
 
 def main():
@@ -15,9 +15,8 @@ def main():
     running, work = program.start(executable)
     try:
         window, (x, y, width, height) = program.first_window()
-        drawing = Picture(title_bitmap)
-        shot = screenshot(program.shot_path(work, "drag-0.png"))
-        origin = title_drawing_origin(shot, drawing, x, y)
+        drawing, shot, origin = program.title_drawing_on_screen(
+            title_bitmap, work, "drag-0.png", x, y)
         canvas_bottom = y + height - 40  # the colour bar's top edge
         assert origin[1] + 2 * drawing.height > canvas_bottom, \
             "the screen is too tall: at 200 % the bar must hide part of the picture"

@@ -10,7 +10,7 @@ import sys
 import time
 
 import program
-from screen import Picture, area, screenshot, settled, share, title_drawing_origin
+from screen import area, screenshot, settled, share
 
 RED = (255, 0, 0)
 WHITE = (255, 255, 255)
@@ -58,9 +58,8 @@ def main():
     bitmap, drawing_file = os.path.join(folder, "cat.bmp"), os.path.join(folder, "cat.PTN")
     try:
         window, (x, y, width, height) = program.first_window()
-        drawing = Picture(title_bitmap)
-        shot = screenshot(program.shot_path(work, "files-0.png"))
-        origin = title_drawing_origin(shot, drawing, x, y)
+        drawing, shot, origin = program.title_drawing_on_screen(
+            title_bitmap, work, "files-0.png", x, y)
         first = area(drawing, FIRST_LETTER)
 
         program.click(origin[0] + FIRST_LETTER[0], origin[1] + FIRST_LETTER[1])

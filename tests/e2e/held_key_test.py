@@ -7,7 +7,7 @@ import sys
 
 import program
 from colouring_test import FIRST_LETTER, RED, WHITE
-from screen import Picture, area, screenshot, settled, share, title_drawing_origin
+from screen import area, settled, share
 
 HOLD = 2.5  # seconds: well past the X server's auto-repeat delay
 
@@ -17,9 +17,8 @@ def main():
     running, work = program.start(executable)
     try:
         window, (x, y, width, height) = program.first_window()
-        drawing = Picture(title_bitmap)
-        shot = screenshot(program.shot_path(work, "held-0.png"))
-        origin = title_drawing_origin(shot, drawing, x, y)
+        drawing, shot, origin = program.title_drawing_on_screen(
+            title_bitmap, work, "held-0.png", x, y)
         letter = area(drawing, FIRST_LETTER)
 
         # Enter held over the letter: filled once, and Undo clears it.

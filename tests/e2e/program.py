@@ -7,6 +7,8 @@ import sys
 import tempfile
 import time
 
+import screen
+
 
 def start(program):
     """Starts the program with a private profile folder; returns (process, work folder)."""
@@ -130,3 +132,11 @@ def resize(window, width, height):
     xdotool("windowsize", "--sync", window, width, height)
     time.sleep(1.0)
     return geometry(window)
+
+
+def title_drawing_on_screen(title_bitmap, work, shot_name, x, y):
+    """The title drawing as a picture, a screenshot named shot_name, and where
+    the drawing's top-left pixel shows in the window whose inside starts at (x, y)."""
+    drawing = screen.Picture(title_bitmap)
+    shot = screen.screenshot(shot_path(work, shot_name))
+    return drawing, shot, screen.title_drawing_origin(shot, drawing, x, y)

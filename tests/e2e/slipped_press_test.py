@@ -7,7 +7,7 @@ import sys
 
 import program
 from colouring_test import FIRST_LETTER, RED
-from screen import Picture, area, screenshot, settled, share, title_drawing_origin
+from screen import area, settled, share
 
 BLUE = (0, 0, 255)
 
@@ -17,9 +17,8 @@ def main():
     running, work = program.start(executable)
     try:
         window, (x, y, width, height) = program.first_window()
-        drawing = Picture(title_bitmap)
-        shot = screenshot(program.shot_path(work, "slip-0.png"))
-        origin = title_drawing_origin(shot, drawing, x, y)
+        drawing, shot, origin = program.title_drawing_on_screen(
+            title_bitmap, work, "slip-0.png", x, y)
         letter = area(drawing, FIRST_LETTER)
 
         bar_row = y + height - 20
