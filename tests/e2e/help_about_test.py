@@ -51,11 +51,17 @@ def main():
         program.key(window, "a")
         first = program.shot_path(work, "about-1.png")
         screenshot(first)
-        time.sleep(0.25)  # a turn takes 250 ms; three turns come round again
-        second = program.shot_path(work, "about-2.png")
-        screenshot(second)
         assert changed_area(before, first, work) != (0, 0), "no About box"
-        turned = changed_area(first, second, work)
+        # A turn takes 250 ms and three turns come round again, so a single
+        # later screenshot can land on the same frame: look a few times.
+        second = program.shot_path(work, "about-2.png")
+        turned = (0, 0)
+        for _ in range(12):
+            time.sleep(0.1)
+            screenshot(second)
+            turned = changed_area(first, second, work)
+            if turned != (0, 0):
+                break
         assert turned != (0, 0) and turned[0] <= 40 and turned[1] <= 40, f"changed {turned}"
         subprocess.run(["xdotool", "key", "Escape"], check=True)
         time.sleep(0.8)
