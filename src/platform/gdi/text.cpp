@@ -1,6 +1,7 @@
 #include "platform/gdi/drawing_target.h"
 #include "platform/gdi/fonts.h"
 #include "platform/gdi/gdi_objects.h"
+#include "platform/host_text.h"
 #include "platform/internal/records.h"
 
 #include <QFontMetrics>
@@ -99,15 +100,18 @@ int DrawText(HDC dc, const char* text, int length, RECT* rect, UINT format)
 {
     if (!IsLiveDeviceContext(dc) || !rect || !text) return 0;
     if (length < 0) length = static_cast<int>(std::strlen(text));
-    const QString all = latin1(text, length);
+    const QString all = (format & DT_UTF8) ? QString::fromUtf8(text, length) : latin1(text, length);
+    const QFont font = SelectedQFont(dc);
     QStringList lines;
     if (format & DT_SINGLELINE) {
         QString flat = all;
-        lines << flat.remove('\r').replace('\n', ' ');
+        flat.remove('\r').replace('\n', ' ');
+        if (format & DT_PATH_ELLIPSIS)
+            flat = QFontMetrics(font).elidedText(flat, Qt::ElideMiddle, rect->right - rect->left);
+        lines << flat;
     } else {
         lines = QString(all).remove('\r').split('\n');
     }
-    const QFont font = SelectedQFont(dc);
     const int lineHeight = measure(font, QString()).height;
     const int totalHeight = lineHeight * static_cast<int>(lines.size());
     DrawingTarget target;
