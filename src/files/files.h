@@ -30,6 +30,8 @@ bool WriteThumbnail(std::uint8_t (&thumbnail)[ThumbnailBytes], HBITMAP picture);
 // The thumbnail of a drawing file as a monochrome bitmap the caller deletes,
 // or null after a message.
 HBITMAP LoadThumbnail(const char* fileName);
+// The same without the message, for a file whose fault was already reported.
+HBITMAP LoadThumbnailQuietly(const char* fileName);
 
 // The Open command (name null) or the drawing selector's choice (a name, a
 // drawing expected). False only when the user cancelled.

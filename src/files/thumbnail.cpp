@@ -37,17 +37,39 @@ bool WriteThumbnail(std::uint8_t (&thumbnail)[ThumbnailBytes], HBITMAP picture)
     return made;
 }
 
-HBITMAP LoadThumbnail(const char* fileName)
+namespace {
+
+enum class ThumbnailFault { None, CannotOpen, NotDrawing };
+
+HBITMAP ReadThumbnail(const char* fileName, ThumbnailFault& fault)
 {
     FileBytes bytes;
     if (ReadWholeFile(fileName, bytes, ThumbnailReadLimit) == FileReadResult::CannotOpen) {
-        ShowFileError("Can't open file '%s'", fileName);
+        fault = ThumbnailFault::CannotOpen;
         return nullptr;
     }
     std::uint8_t thumbnail[ThumbnailBytes];
     if (!ParseThumbnailBytes(bytes.data(), bytes.size(), thumbnail)) {
-        ShowFileError("File %s is not a PTN file!", fileName);
+        fault = ThumbnailFault::NotDrawing;
         return nullptr;
     }
+    fault = ThumbnailFault::None;
     return CreateBitmap(ThumbnailSide, ThumbnailSide, 1, 1, thumbnail);
+}
+
+} // namespace
+
+HBITMAP LoadThumbnail(const char* fileName)
+{
+    ThumbnailFault fault = ThumbnailFault::None;
+    HBITMAP bitmap = ReadThumbnail(fileName, fault);
+    if (fault == ThumbnailFault::CannotOpen) ShowFileError("Can't open file '%s'", fileName);
+    if (fault == ThumbnailFault::NotDrawing) ShowFileError("File %s is not a PTN file!", fileName);
+    return bitmap;
+}
+
+HBITMAP LoadThumbnailQuietly(const char* fileName)
+{
+    ThumbnailFault fault = ThumbnailFault::None;
+    return ReadThumbnail(fileName, fault);
 }
