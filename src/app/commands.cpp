@@ -7,6 +7,7 @@
 #include "files/files.h"
 #include "print/print.h"
 #include "resources/resource.h"
+#include "selector/selector.h"
 #include "validate/validate.h"
 
 namespace {
@@ -77,6 +78,10 @@ void ExecuteCommand(WPARAM id, LPARAM lParam)
     if (RefusedByMenu(id, lParam)) return;
     switch (id) {
     case CMD_OPEN: OpenDrawing(nullptr); break;
+    case CMD_SELECT_DRAWING:
+        OpenDrawingSelector();
+        InvalidateButton(ToolButtonId(ToolSelectDrawing));
+        break;
     case CMD_SAVE: SaveDrawing(FileName[0] ? CMD_SAVE : CMD_SAVE_AS); break;
     case CMD_SAVE_AS: SaveDrawing(CMD_SAVE_AS); break;
     case CMD_EXIT: SendMessage(MainWindow, WM_SYSCOMMAND, SC_CLOSE, 0); break;

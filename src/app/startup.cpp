@@ -4,6 +4,7 @@
 #include "document/document.h"
 #include "print/print.h"
 #include "resources/resource.h"
+#include "selector/selector.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ BOOL RegisterClasses(HINSTANCE instance)
     RegisterOneClass(
         ColourBarClassName, ColourBarWndProc, instance, nullptr, arrow, COLOR_BTNFACE, nullptr);
     return RegisterOneClass(
-        SelectorClassName, DefWindowProc, instance, nullptr, arrow, COLOR_BTNFACE, nullptr);
+        SelectorClassName, SelectorWndProc, instance, nullptr, arrow, COLOR_BTNFACE, nullptr);
 }
 
 int InitApplication()
