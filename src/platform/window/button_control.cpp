@@ -2,6 +2,7 @@
 
 #include "platform/window/window_state.h"
 
+#include <string>
 #include <utility>
 
 namespace {
@@ -16,6 +17,44 @@ void notifyParent(WindowState* button, UINT code)
     SendMessage(button->parent, WM_COMMAND, static_cast<WPARAM>(button->id), MAKELPARAM(0, code));
 }
 
+// A control text as shown: "&Next" is "Next" with its N underlined, "&&" one "&".
+struct ShownText {
+    std::string text;
+    int underlined = -1; // index in text, or -1
+};
+
+ShownText withoutMnemonic(const std::string& title)
+{
+    ShownText shown;
+    for (std::size_t i = 0; i < title.size(); ++i) {
+        if (title[i] == '&' && i + 1 < title.size()) {
+            ++i;
+            if (title[i] != '&' && shown.underlined < 0)
+                shown.underlined = static_cast<int>(shown.text.size());
+        }
+        shown.text += title[i];
+    }
+    return shown;
+}
+
+// The line under the mnemonic letter of a single line centred in `box`.
+void underlineMnemonic(HDC dc, const ShownText& shown, const RECT& box, COLORREF colour)
+{
+    if (shown.underlined < 0) return;
+    SIZE whole {}, before {}, letter {};
+    GetTextExtentPoint(dc, shown.text.c_str(), static_cast<int>(shown.text.size()), &whole);
+    GetTextExtentPoint(dc, shown.text.c_str(), shown.underlined, &before);
+    GetTextExtentPoint(dc, shown.text.c_str() + shown.underlined, 1, &letter);
+    TEXTMETRIC metrics;
+    GetTextMetrics(dc, &metrics);
+    const int left = box.left + (box.right - box.left - whole.cx) / 2 + before.cx;
+    const int top = box.top + (box.bottom - box.top - whole.cy) / 2 + metrics.tmAscent + 1;
+    const RECT line {left, top, left + letter.cx, top + 1};
+    HBRUSH brush = CreateSolidBrush(colour);
+    FillRect(dc, &line, brush);
+    DeleteObject(brush);
+}
+
 // A push button drawn by the platform: face, frame and centred text.
 void drawPushButton(WindowState* button, HDC dc)
 {
@@ -23,13 +62,16 @@ void drawPushButton(WindowState* button, HDC dc)
     FillRect(dc, &face, SYSCOLOR_BRUSH(COLOR_BTNFACE));
     FrameRect(dc, &face, SYSCOLOR_BRUSH(COLOR_WINDOWFRAME));
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, GetSysColor(button->enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
+    const COLORREF colour = GetSysColor(button->enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT);
+    SetTextColor(dc, colour);
     RECT text = face;
     if (button->buttonPressed) {
         text.left += 1;
         text.top += 1;
     }
-    DrawText(dc, button->title.c_str(), -1, &text, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
+    const ShownText shown = withoutMnemonic(button->title);
+    DrawText(dc, shown.text.c_str(), -1, &text, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
+    underlineMnemonic(dc, shown, text, colour);
 }
 
 void drawButton(WindowState* button, HDC dc, UINT action)

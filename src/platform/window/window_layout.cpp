@@ -86,6 +86,9 @@ void CreateWindowWidgets(WindowState* window)
             parentWidget = owner->frame;
             flags = (window->style & WS_CAPTION) == WS_CAPTION ? Qt::Dialog
                                                                : Qt::Tool | Qt::FramelessWindowHint;
+            // A caption without a system menu has no buttons on it either.
+            if (flags == Qt::Dialog && !(window->style & WS_SYSMENU))
+                flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
         }
     }
     auto* frame = new WindowFrame(window, parentWidget, flags);
