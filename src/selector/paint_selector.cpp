@@ -83,7 +83,7 @@ void DrawName(HDC dc, int cell, bool selected, const CellTools& tools)
     SetBkMode(dc, OPAQUE);
     SetTextColor(dc, selected ? White : Black);
     SetBkColor(dc, selected ? Black : tools.faceColour);
-    const std::string& name = Selector.names[static_cast<std::size_t>(Selector.first + cell)];
+    const std::string& name = Selector.name(Selector.first + cell);
     DrawText(dc, name.c_str(), -1, &band,
         DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_PATH_ELLIPSIS | DT_UTF8);
 }

@@ -45,6 +45,7 @@ struct SelectorState {
     HWND cancelButton = nullptr;
 
     int count() const { return static_cast<int>(names.size()); }
+    const std::string& name(int index) const { return names[static_cast<std::size_t>(index)]; }
     bool hasPrev() const { return first > 0; }
     bool hasNext() const { return first + SelectorPageSize < count(); }
     // The last occupied cell of the page.

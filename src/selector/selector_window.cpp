@@ -61,8 +61,7 @@ void SelectorNext()
 
 void SelectorOk()
 {
-    const std::string name
-        = Selector.names[static_cast<std::size_t>(Selector.first + Selector.selection)];
+    const std::string name = Selector.name(Selector.first + Selector.selection);
     CloseDrawingSelector();
     OpenDrawing(name.c_str());
     SyncToolButtons();

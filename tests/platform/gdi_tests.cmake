@@ -7,4 +7,5 @@ set(PLATFORM_GDI_TEST_SOURCES
     gdi_shapes_test.cpp
     gdi_test_support.cpp
     gdi_text_test.cpp
+    host_text_test.cpp
 )

@@ -1,5 +1,6 @@
 #include "selector_fixture.h"
 
+#include "bars/bars.h"
 #include "document/document.h"
 #include "platform/testing.h"
 #include "selector/selector_parts.h"
@@ -135,4 +136,16 @@ TEST_F(SelectorTest, TheButtonsAreOkAndCancel)
     EXPECT_EQ(Selector.window, nullptr);
     EXPECT_STREQ(FileName, "01.PTN");
     EXPECT_TRUE(IsWindowEnabled(MainWindow));
+}
+
+TEST_F(SelectorTest, TheFirstToolButtonOpensTheSelectorInColouringMode)
+{
+    WriteDrawings(2);
+    HWND button = GetDlgItem(ToolBarWindow, ToolButtonId(ToolSelectDrawing));
+    TestMouse(button, WM_LBUTTONDOWN, 5, 5);
+    TestMouse(button, WM_LBUTTONUP, 5, 5);
+    Pump();
+    ASSERT_NE(Selector.window, nullptr);
+    Key(VK_ESCAPE);
+    EXPECT_EQ(Selector.window, nullptr);
 }
