@@ -1,5 +1,6 @@
 #include "window_test_support.h"
 
+#include <QApplication>
 #include <QWidget>
 
 namespace {
@@ -181,3 +182,20 @@ TEST_F(WindowLifecycle, OwnerDrawnButtonsDrawTheirStateAndReportClicks)
 }
 
 } // namespace
+
+// A window opened and closed again and again (the drawing selector) must not
+// leave its Qt widgets behind each time.
+TEST_F(WindowLifecycle, DestroyedWindowsLeaveNoWidgetsOnceTheLoopRuns)
+{
+    HWND owner = makeTopLevel("frame");
+    pumpQueued();
+    const auto widgets = QApplication::allWidgets().size();
+    for (int i = 0; i < 5; ++i) {
+        HWND popup = CreateWindow("pane", "Popup", WS_POPUP | WS_CAPTION, 10, 10, 100, 100, owner,
+            nullptr, nullptr, nullptr);
+        makeChild("button", popup, 5, 5, 20, 20);
+        DestroyWindow(popup);
+        pumpQueued();
+    }
+    EXPECT_EQ(QApplication::allWidgets().size(), widgets);
+}

@@ -108,10 +108,20 @@ bool takeMessage(MSG* msg, HWND filter, UINT first, UINT last, bool remove)
         || synthesiseTimer(msg, filter, first, last, remove);
 }
 
+// Qt deletes what DestroyWindow handed to deleteLater only from an event loop
+// of its own, which the program never runs: without this every window ever
+// destroyed would stay behind, hidden. Called only where the program asks for
+// messages, so no handler of those widgets is running.
+void deleteDestroyedWidgets()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // Sleeps until Qt has events. With timer waits skipped, the events already there
 // come first and then the next timer, so nothing sleeps.
 void waitForEvents(HWND window, UINT first, UINT last)
 {
+    deleteDestroyedWidgets();
     if (TimerWaitsSkipped()) {
         QCoreApplication::processEvents();
         MSG waiting;
@@ -141,7 +151,10 @@ BOOL PeekMessage(MSG* msg, HWND window, UINT first, UINT last, UINT remove)
 {
     const bool removing = (remove & PM_REMOVE) != 0;
     if (takeMessage(msg, window, first, last, removing)) return TRUE;
-    if (QCoreApplication::instance()) QCoreApplication::processEvents();
+    if (QCoreApplication::instance()) {
+        deleteDestroyedWidgets();
+        QCoreApplication::processEvents();
+    }
     return takeMessage(msg, window, first, last, removing) ? TRUE : FALSE;
 }
 
