@@ -5,6 +5,7 @@
 #include "platform/testing.h"
 #include "platform/win16.h"
 #include "selector/selector.h"
+#include "selector/selector_parts.h"
 
 #include <benchmark/benchmark.h>
 
@@ -76,16 +77,32 @@ std::string MakeFolder(int drawings)
     return folder;
 }
 
+// What the program's loop does between two openings.
+void RunLoopDry()
+{
+    MSG msg;
+    while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE) && msg.message != WM_QUIT)
+        ProcessMessage(msg);
+}
+
 // Opened, shown with its six thumbnails, and closed again.
-void OpenSelector(benchmark::State& state, const std::string& folder)
+void OpenSelector(benchmark::State& state, const std::string& folder, double goal = 0)
 {
     std::filesystem::current_path(folder);
     for (auto _ : state) {
         OpenDrawingSelector();
         if (!Selector.window) state.SkipWithError("the selector did not open");
         SendMessage(Selector.window, WM_KEYDOWN, VK_ESCAPE, 1);
-        TestProcessQtEvents();
+        RunLoopDry();
     }
+    if (goal > 0) state.counters["goal"] = goal;
+}
+
+void ListOnly(benchmark::State& state, const std::string& folder)
+{
+    std::filesystem::current_path(folder);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ListDrawings());
 }
 
 void SixThumbnails(benchmark::State& state, const std::string& folder)
@@ -119,18 +136,30 @@ int main(int argc, char** argv)
     const auto ms = [](benchmark::internal::Benchmark* b) {
         b->Unit(benchmark::kMillisecond)->UseRealTime();
     };
-    ms(benchmark::RegisterBenchmark(
-        "selector over 1000 drawings|ours", [&](benchmark::State& s) { OpenSelector(s, large); }));
-    ms(benchmark::RegisterBenchmark("selector over 1000 drawings|six LoadThumbnail calls",
-        [&](benchmark::State& s) { SixThumbnails(s, large); }));
-    ms(benchmark::RegisterBenchmark("selector over 1000 drawings, listing|ours",
+    // What the child waits for against the six reads it cannot avoid.
+    ms(benchmark::RegisterBenchmark("open selector over 1000 drawings|ours",
         [&](benchmark::State& s) { OpenSelector(s, large); }));
-    ms(benchmark::RegisterBenchmark("selector over 1000 drawings, listing|selector over 6",
+    ms(benchmark::RegisterBenchmark("open selector over 1000 drawings|six LoadThumbnail calls",
+        [&](benchmark::State& s) { SixThumbnails(s, large); }));
+    // A large folder must cost little more than a small one.
+    ms(benchmark::RegisterBenchmark("open selector, 1000 against 6 drawings|ours",
+        [&](benchmark::State& s) { OpenSelector(s, large, 2.0); }));
+    ms(benchmark::RegisterBenchmark("open selector, 1000 against 6 drawings|over 6 drawings",
         [&](benchmark::State& s) { OpenSelector(s, small); }));
-
+    // The listing alone: names and file kinds, no file opened.
+    ms(benchmark::RegisterBenchmark(
+        "list 1000 drawings|ours", [&](benchmark::State& s) { ListOnly(s, large); }));
+    ms(benchmark::RegisterBenchmark("list 1000 drawings|six LoadThumbnail calls",
+        [&](benchmark::State& s) { SixThumbnails(s, large); }));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    // Ends as a person ends it, so nothing reaches the outside world once it is gone.
+    SendMessage(MainWindow, WM_CLOSE, 0, 0);
+    RunLoopDry();
+    EndProgram();
+    SetOutsideWorld(nullptr);
+    TestResetPlatform();
     std::filesystem::current_path("/");
     std::filesystem::remove_all(large);
     std::filesystem::remove_all(small);

@@ -40,18 +40,22 @@ bool matches(const char* pattern, const char* name)
     return *pattern == '\0';
 }
 
-// stat follows links, so a link to a drawing counts and a broken one does not.
-bool isOrdinaryFile(const char* name)
+// The directory usually says what an entry is, which spares a stat per file in
+// a large folder. Links and file systems that do not say are asked; stat
+// follows links, so a link to a drawing counts and a broken one does not.
+bool isOrdinaryFile(const dirent* entry)
 {
+    if (entry->d_type == DT_REG) return true;
+    if (entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN) return false;
     struct stat info { };
-    return stat(name, &info) == 0 && S_ISREG(info.st_mode);
+    return stat(entry->d_name, &info) == 0 && S_ISREG(info.st_mode);
 }
 
 bool nextMatch(FindRecord* find, FIND_DATA* found)
 {
     while (const dirent* entry = readdir(find->directory)) {
         const char* name = entry->d_name;
-        if (name[0] == '.' || !matches(find->pattern.c_str(), name) || !isOrdinaryFile(name))
+        if (name[0] == '.' || !matches(find->pattern.c_str(), name) || !isOrdinaryFile(entry))
             continue;
         found->name = name;
         return true;
