@@ -5,6 +5,7 @@ Down reach the eighth; Enter opens it, and its title and picture appear in the
 main window."""
 
 import os
+import shutil
 import struct
 import sys
 import tempfile
@@ -92,6 +93,8 @@ def main():
         assert blue_pixels(shot) > expected, "the eighth drawing's picture is not shown"
     finally:
         code = program.stop(running)
+        os.chdir(work)
+        shutil.rmtree(folder, ignore_errors=True)
     assert code == 0, f"exit code {code}"
     print("selector: ok")
 
