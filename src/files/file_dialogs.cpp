@@ -7,7 +7,7 @@ bool AskForFileName(bool save, char* name, DWORD& filterIndex)
 {
     OPENFILENAME request;
     request.hwndOwner = MainWindow;
-    request.lpstrFilter = FileFilterList;
+    request.lpstrFilter = save ? FileFilterList : OpenFilterList;
     request.nFilterIndex = filterIndex;
     request.lpstrFile = name;
     request.nMaxFile = FileNameSize;

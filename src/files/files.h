@@ -14,6 +14,13 @@
 // extension) into the document. A failure shows its message and changes
 // nothing but that appended extension.
 bool ReadDrawingFile(bool expectDrawing);
+// Makes a newly read picture the document's: `display` (selected into WorkDC)
+// and `clean` replace DisplayBitmap and CleanBitmap, FullSizeBitmap goes.
+void InstallPicture(HBITMAP display, HBITMAP clean);
+// Reads the picture named by FileName (PNG, JPEG, SVG, ...) as clean line art
+// into the document, which becomes an untitled drawing at 100 % without
+// markers. A failure shows its message and changes nothing.
+bool ReadPictureFile();
 
 // A device-independent bitmap in one block: 40-byte header, colour table, image bytes.
 // Filled in full by its producer, so it is not cleared when it grows.

@@ -51,7 +51,9 @@ bool OpenDrawing(const char* name)
     std::strcpy(previousName, FileName);
     std::strcpy(FileName, chosen);
     HCURSOR previousCursor = SetCursor(LoadCursor(nullptr, IDC_WAIT));
-    if (ReadDrawingFile(filterIndex == FilterDrawing))
+    const bool read = filterIndex == FilterPictures ? ReadPictureFile()
+                                                    : ReadDrawingFile(filterIndex == FilterDrawing);
+    if (read)
         ShowOpenedDrawing();
     else
         std::strcpy(FileName, previousName);

@@ -28,13 +28,7 @@ bool CommitDrawing(const ParsedDrawing& parsed)
         return false;
     }
 
-    SelectObject(WorkDC, display);
-    if (DisplayBitmap) DeleteObject(DisplayBitmap);
-    DisplayBitmap = display;
-    if (FullSizeBitmap) DeleteObject(FullSizeBitmap);
-    FullSizeBitmap = nullptr;
-    if (CleanBitmap) DeleteObject(CleanBitmap);
-    CleanBitmap = clean;
+    InstallPicture(display, clean);
 
     if (parsed.hasPrefix) {
         const auto& markers = parsed.prefix.markers;
@@ -62,6 +56,17 @@ bool CommitDrawing(const ParsedDrawing& parsed)
 }
 
 } // namespace
+
+void InstallPicture(HBITMAP display, HBITMAP clean)
+{
+    SelectObject(WorkDC, display);
+    if (DisplayBitmap) DeleteObject(DisplayBitmap);
+    DisplayBitmap = display;
+    if (FullSizeBitmap) DeleteObject(FullSizeBitmap);
+    FullSizeBitmap = nullptr;
+    if (CleanBitmap) DeleteObject(CleanBitmap);
+    CleanBitmap = clean;
+}
 
 bool ReadDrawingFile(bool expectDrawing)
 {

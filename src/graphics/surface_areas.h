@@ -27,6 +27,16 @@ public:
     int areaAt(int x, int y);
     int areaCount();
 
+    // Calls visit(y, left, right, area) for every run of surface pixels (right
+    // is outside it), top row first, left to right; needs the whole image scanned.
+    template<typename Visit> void forEachRun(Visit visit)
+    {
+        number();
+        for (std::size_t y = 0; y + 1 < rowStart_.size(); ++y)
+            for (int run = rowStart_[y]; run < rowStart_[y + 1]; ++run)
+                visit(static_cast<int>(y), runs_[run].left, runs_[run].right, area_[run]);
+    }
+
 private:
     struct Run {
         int left, right; // half-open

@@ -11,6 +11,7 @@
 #include "platform/messages.h"
 #include "platform/metafile.h"
 #include "platform/outside.h"
+#include "platform/pictures.h"
 #include "platform/printing.h"
 #include "platform/resources.h"
 #include "platform/types.h"

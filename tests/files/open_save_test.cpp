@@ -27,16 +27,19 @@ TEST_F(OpenSaveTest, DialogsGetTheFilterListTheIndexByModeAndTheName)
     const auto& open = world.fileDialogs[0];
     EXPECT_FALSE(open.save);
     EXPECT_EQ(open.owner, MainWindow);
-    ASSERT_EQ(open.filters.size(), 2u);
+    ASSERT_EQ(open.filters.size(), 3u);
     EXPECT_EQ(open.filters[0].description, "Bitmaps (*.BMP;*.DIB)");
     EXPECT_EQ(open.filters[0].patterns, "*.BMP; *.DIB");
     EXPECT_EQ(open.filters[1].description, "Pintora(*.PTN)");
     EXPECT_EQ(open.filters[1].patterns, "*.PTN");
+    EXPECT_EQ(open.filters[2].description,
+        "Pictures (*.PNG;*.JPG;*.JPEG;*.GIF;*.SVG;*.TIF;*.TIFF;*.WEBP)");
     EXPECT_EQ(open.filterIndex, FilterDrawing);
     EXPECT_EQ(open.flags, OFN_PATHMUSTEXIST | OFN_HIDEREADONLY);
     EXPECT_EQ(world.fileDialogs[1].filterIndex, FilterBitmaps);
     const auto& save = world.fileDialogs[2];
     EXPECT_TRUE(save.save);
+    EXPECT_EQ(save.filters.size(), 2u); // pictures are only read
     EXPECT_EQ(save.filterIndex, FilterDrawing);
     EXPECT_EQ(save.flags, OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT);
     EXPECT_EQ(save.startName, "");

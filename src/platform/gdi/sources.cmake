@@ -10,6 +10,7 @@ set(PLATFORM_GDI_SOURCES
     gdi/drawing_target.cpp
     gdi/fonts.cpp
     gdi/gdi_objects.cpp
+    gdi/picture_files.cpp
     gdi/pixels_and_fills.cpp
     gdi/resource_images.cpp
     gdi/shapes.cpp

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "graphics/image.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+namespace gfx {
+
+// Turns a photographed, scanned or anti-aliased picture into the clean black
+// and white line art that exact-colour fills need: without it the grey edge
+// pixels of a line stop a fill short and leave a ring around every area.
+
+// How the source rows hold their pixels (as a little-endian host reads them).
+enum class SourceLayout : std::uint8_t {
+    Grey8, // one luminance byte a pixel
+    Rgb32, // B, G, R, unused
+    Argb32, // B, G, R, A, not premultiplied; transparent counts as white
+};
+
+// The source picture's rows, only read.
+struct SourceRows {
+    const std::uint8_t* first = nullptr; // the top row
+    std::size_t stride = 0; // bytes from one row to the next
+    int width = 0;
+    int height = 0;
+    SourceLayout layout = SourceLayout::Rgb32;
+};
+
+// Areas of fewer pixels than this are specks and holes, not parts of the drawing.
+inline constexpr int MinKeptArea = 9;
+// Otsu's threshold is kept inside these bounds, so that a picture of one
+// colour (plain white paper, or all black) is not split at its own noise.
+inline constexpr int LowestThreshold = 64;
+inline constexpr int HighestThreshold = 224;
+
+using LuminanceHistogram = std::array<std::uint32_t, 256>;
+
+// The level that best splits the histogram into dark and light (Otsu's
+// method: the largest variance between the two classes), clamped to
+// LowestThreshold..HighestThreshold. A pixel is dark when its level is below it.
+int otsuThreshold(const LuminanceHistogram& histogram);
+
+// Writes the source as black and white into `out` (Colour32, the source's
+// size, every pixel written): black where the luminance is below the
+// picture's Otsu threshold, then black specks (8-connected) and white holes
+// (4-connected, as the fills see them) of fewer than MinKeptArea pixels
+// turned to the colour around them. Cost: one pass over the source, one over
+// a byte per pixel, and union-find over the runs of dark pixels.
+void cleanLineArt(const SourceRows& source, Image& out);
+
+// The speck and hole removal alone, on an image that holds only black and
+// white (Colour32): the last step of cleanLineArt.
+void removeSpecksAndHoles(Image& picture);
+
+} // namespace gfx
