@@ -95,10 +95,11 @@ void ExecuteCommand(WPARAM id, LPARAM lParam)
         break;
     case CMD_VALIDATE:
         if (ValidateDrawing()) {
-            MessageBox(MainWindow, "Looks good to me!", "Pintora", MB_OK | MB_ICONINFORMATION);
+            ReportValidDrawing();
             Validated = 1;
         }
         break;
+    case CMD_TIDY_NUMBERS: TidyNumbers(); break;
     case CMD_CHANGE_COLOUR: ChangeColour(); break;
     case CMD_RESET_COLOURS: ResetColours(); break;
     case CMD_PENCIL_SWITCH:

@@ -29,6 +29,7 @@ void UpdateMenuState(HMENU menu)
     Enable(menu, CMD_RESET_COLOURS, creating);
     Enable(menu, CMD_SELECT_DRAWING, !creating);
     Enable(menu, CMD_VALIDATE, picture && creating);
+    Enable(menu, CMD_TIDY_NUMBERS, picture && creating);
     for (int id : {CMD_SHOW_COMPLETED, CMD_COPY, CMD_CLEAR, CMD_SAVE, CMD_SAVE_AS, CMD_PRINT})
         Enable(menu, id, picture);
     Enable(menu, CMD_ZOOM_IN, picture && ZoomPercent < MaxZoomPercent);

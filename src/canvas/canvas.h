@@ -63,6 +63,9 @@ int AddMarker(int x, int y, int number);
 int FindNearestMarker(int x, int y);
 int DeleteMarker(int x, int y);
 int PaintPixel(int x, int y, COLORREF colour);
+// Moves every marker in a white area of the picture to that area's deepest
+// point (the farthest from its outline), in one undo step.
+void TidyNumbers();
 
 // Input and cursors.
 void CanvasMouse(UINT message, WPARAM keys, int x, int y);

@@ -37,6 +37,7 @@ constexpr MenuTemplate EditItems[] = {
     item("C&lear", CMD_CLEAR, MF_GRAYED),
     item("&Show Completed Picture", CMD_SHOW_COMPLETED, MF_GRAYED),
     item("&Validate", CMD_VALIDATE, MF_GRAYED),
+    item("&Tidy Numbers", CMD_TIDY_NUMBERS, MF_GRAYED),
     separator(),
     item("C&hange Color...", CMD_CHANGE_COLOUR, MF_GRAYED),
     item("&Reset Colors", CMD_RESET_COLOURS, MF_GRAYED),

@@ -35,6 +35,7 @@ inline constexpr int CMD_CENTRE_HOT_SPOT = 137;
 inline constexpr int CMD_HELP_CONTENTS = 141;
 inline constexpr int CMD_USING_HELP = 143;
 inline constexpr int CMD_ABOUT = 144;
+inline constexpr int CMD_TIDY_NUMBERS = 150;
 
 // Bitmaps.
 inline constexpr int BMP_TITLE_DRAWING = 300;

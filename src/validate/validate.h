@@ -9,3 +9,10 @@
 // message box. 1 when nothing had to be removed, 0 otherwise. The picture,
 // the fills and the zoom are unchanged; Undo is unavailable afterwards.
 int ValidateDrawing();
+
+// How many markers sit where their label's box (at 100 %) does not fit
+// inside the white area around them: a child could not read them there.
+int CountCrampedNumbers();
+// The message after a validation that passed: "Looks good to me!", with
+// advice about cramped numbers when there are any. The drawing stays valid.
+void ReportValidDrawing();

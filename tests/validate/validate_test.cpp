@@ -177,7 +177,8 @@ TEST_F(ValidateTest, ThePictureTitleAndZoomStayAndUndoIsGone)
 
 TEST_F(ValidateTest, TheCommandSaysLooksGoodOnlyOnSuccess)
 {
-    UseDrawing(ThreeAreas(), {{5, 5, 1}, {25, 5, 2}});
+    // Markers where their labels have room, so no advice comes with the praise.
+    UseDrawing(ThreeAreas(), {{10, 10, 1}, {30, 10, 2}});
     Validated = 0;
     world.boxes.clear();
     Command(CMD_VALIDATE);
@@ -188,7 +189,7 @@ TEST_F(ValidateTest, TheCommandSaysLooksGoodOnlyOnSuccess)
     EXPECT_EQ(Validated, 1);
 
     // Failing, then passing once the extra numbers are gone.
-    UseDrawing(ThreeAreas(), {{5, 5, 1}, {6, 5, 2}});
+    UseDrawing(ThreeAreas(), {{10, 10, 1}, {11, 10, 2}});
     Validated = 0;
     world.boxes.clear();
     Command(CMD_VALIDATE);
@@ -200,8 +201,51 @@ TEST_F(ValidateTest, TheCommandSaysLooksGoodOnlyOnSuccess)
     EXPECT_EQ(Validated, 1);
 }
 
+// A label needs room: a number in a corridor 10 pixels high is hard to read
+// (its 16-pixel label crosses the lines), one in the open is not. Both are valid.
+TEST_F(ValidateTest, NumbersInCrampedAreasAreAdvisedAbout)
+{
+    gfx::Image picture(100, 60, gfx::Format::Colour32);
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 100; ++x) {
+            const bool corridor = (y == 20 || y == 31) && x < 50;
+            picture.setPixel(
+                x, y, corridor || (x == 49 && y > 20 && y < 31) ? gfx::Black : gfx::White);
+        }
+    const struct {
+        std::initializer_list<Marker> markers;
+        std::string message;
+    } cases[] = {
+        {{{80, 45, 1}}, "Looks good to me!"},
+        {{{80, 45, 1}, {20, 25, 2}},
+            "Looks good to me! But 1 numbers are in areas too small to read them."},
+    };
+    for (const auto& c : cases) {
+        UseDrawing(picture, c.markers);
+        Validated = 0;
+        world.boxes.clear();
+        Command(CMD_VALIDATE);
+        ASSERT_EQ(world.boxes.size(), 1u);
+        EXPECT_EQ(world.boxes[0].text, c.message);
+        EXPECT_EQ(world.boxes[0].style & 0xF0, MB_ICONINFORMATION);
+        EXPECT_EQ(Validated, 1);
+        EXPECT_EQ(MarkerCount, static_cast<int>(c.markers.size()));
+    }
+}
+
+// Valid as it comes; one of its numbers sits off-centre beside a slanted
+// stroke, which Tidy Numbers puts right.
 TEST_F(ValidateTest, TheTitleDrawingIsValid)
 {
+    world.boxes.clear();
+    Command(CMD_VALIDATE);
+    EXPECT_EQ(Messages(),
+        std::vector<std::string> {
+            "Looks good to me! But 1 numbers are in areas too small to read them."});
+    EXPECT_EQ(MarkerCount, 11);
+    EXPECT_EQ(Validated, 1);
+
+    Command(CMD_TIDY_NUMBERS);
     world.boxes.clear();
     Command(CMD_VALIDATE);
     EXPECT_EQ(Messages(), std::vector<std::string> {"Looks good to me!"});
