@@ -1,14 +1,16 @@
 #include "graphics/line_art.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 #include <vector>
 
-// The picture is thresholded into a byte mask, and from then on only runs
-// are handled: dark runs are joined into 8-connected specks, the light gaps
-// between the dark runs that stay into 4-connected holes, each with union-find
-// over runs. Line art has few runs per row, so after the two passes over the
-// pixels the rest costs little.
+// One pass over the pixels computes their luminance, counts it, writes a
+// first guess into the output and keeps the levels of the few pixels the
+// guess cannot settle (the ink and its grey edges; paper is settled). From
+// then on only runs are handled: dark runs are joined into 8-connected
+// specks, the light gaps between the dark runs that stay into 4-connected
+// holes, each with union-find over runs.
 namespace gfx {
 namespace {
 
@@ -122,28 +124,37 @@ private:
 constexpr int Corners = 1; // 8-connected
 constexpr int Sides = 0; // 4-connected
 
-// Dark runs of a mask row (0xFF dark, 0 light), skipping eight bytes at a
-// time through long stretches of either.
-void addDarkRuns(const std::uint8_t* mask, int width, RunAreas& dark)
+// Levels at or above this are light whatever the threshold: the highest one.
+static_assert(HighestThreshold == 0xE0);
+constexpr std::uint64_t AllLight = 0xE0E0E0E0E0E0E0E0;
+
+// Pixels of one row that may be dark (below HighestThreshold), with their levels.
+struct Unsettled {
+    int left, right;
+    std::size_t levels; // where their levels start in the kept levels
+};
+
+// The runs of one row that may be dark, skipping eight light pixels at a time.
+void keepUnsettled(const std::uint8_t* level, int width, std::vector<Unsettled>& runs,
+    std::vector<std::uint8_t>& levels)
 {
-    const auto allOf = [&](int x, std::uint64_t pattern) {
+    const auto lightWord = [&](int x) {
         std::uint64_t word;
-        std::memcpy(&word, mask + x, 8);
-        return word == pattern;
+        std::memcpy(&word, level + x, 8);
+        return (word & AllLight) == AllLight;
     };
     int x = 0;
     while (x < width) {
-        while (x + 8 <= width && allOf(x, 0))
+        while (x + 8 <= width && lightWord(x))
             x += 8;
-        while (x < width && !mask[x])
+        while (x < width && level[x] >= HighestThreshold)
             ++x;
         if (x >= width) break;
         const int left = x;
-        while (x + 8 <= width && allOf(x, ~std::uint64_t {0}))
-            x += 8;
-        while (x < width && mask[x])
+        while (x < width && level[x] < HighestThreshold)
             ++x;
-        dark.add(left, x);
+        runs.push_back({left, x, levels.size()});
+        levels.insert(levels.end(), level + left, level + x);
     }
 }
 
@@ -161,18 +172,13 @@ void forEachLightRun(
     if (x < width) visit(x, width);
 }
 
-// Labels the dark mask, then the light areas left once the specks are gone,
-// and paints the result.
-void paintCleaned(const Bytes& mask, int width, int height, Image& out)
+// With the dark runs of a picture that is already black and white in `out`,
+// turns the specks white and the holes black.
+void removeSmallAreas(RunAreas& dark, Image& out)
 {
-    RunAreas dark(height);
-    for (int y = 0; y < height; ++y) {
-        dark.beginRow(Corners);
-        addDarkRuns(mask.data() + static_cast<std::size_t>(y) * width, width, dark);
-    }
-    dark.endRows();
+    const int width = out.width();
+    const int height = out.height();
     const std::vector<bool> speck = dark.smallRuns(MinKeptArea);
-
     RunAreas light(height);
     for (int y = 0; y < height; ++y) {
         light.beginRow(Sides);
@@ -183,9 +189,10 @@ void paintCleaned(const Bytes& mask, int width, int height, Image& out)
 
     for (int y = 0; y < height; ++y) {
         Colour* row = out.colourRow(y);
-        std::fill(row, row + width, Black);
+        for (int i = dark.rowBegin(y); i < dark.rowEnd(y); ++i)
+            if (speck[i]) std::fill(row + dark.run(i).left, row + dark.run(i).right, White);
         for (int i = light.rowBegin(y); i < light.rowEnd(y); ++i)
-            if (!hole[i]) std::fill(row + light.run(i).left, row + light.run(i).right, White);
+            if (hole[i]) std::fill(row + light.run(i).left, row + light.run(i).right, Black);
     }
 }
 
@@ -228,32 +235,86 @@ void cleanLineArt(const SourceRows& source, Image& out)
     const int width = source.width;
     const int height = source.height;
     if (width <= 0 || height <= 0) return;
-    Bytes mask(static_cast<std::size_t>(width) * height);
-    LuminanceHistogram histogram {};
+    assert(!out.isMono() && out.width() == width && out.height() == height);
+    Bytes level(static_cast<std::size_t>(width));
+    std::vector<Unsettled> unsettled;
+    std::vector<int> unsettledRow(static_cast<std::size_t>(height) + 1, 0);
+    std::vector<std::uint8_t> unsettledLevels;
+    // The histogram counts the pixels of a checkerboard, half of them: that
+    // halves the slowest step, and a line of any direction is still counted
+    // along its length. Four counts a level, so that neighbouring pixels of
+    // one level do not wait for each other's increment.
+    std::array<LuminanceHistogram, 4> counts {};
     for (int y = 0; y < height; ++y) {
-        std::uint8_t* row = mask.data() + static_cast<std::size_t>(y) * width;
-        luminanceRow(source, y, row);
-        for (int x = 0; x < width; ++x)
-            ++histogram[row[x]];
+        luminanceRow(source, y, level.data());
+        int x = y & 1;
+        for (; x + 6 < width; x += 8) {
+            ++counts[0][level[x]];
+            ++counts[1][level[x + 2]];
+            ++counts[2][level[x + 4]];
+            ++counts[3][level[x + 6]];
+        }
+        for (; x < width; x += 2)
+            ++counts[0][level[x]];
+        // The guess, written while the row is in the cache (and after it was
+        // read: the source may be `out` itself): below the lowest threshold
+        // is dark whatever the picture's threshold turns out to be.
+        Colour* row = out.colourRow(y);
+        for (int i = 0; i < width; ++i)
+            row[i] = level[i] < LowestThreshold ? Black : White;
+        keepUnsettled(level.data(), width, unsettled, unsettledLevels);
+        unsettledRow[static_cast<std::size_t>(y) + 1] = static_cast<int>(unsettled.size());
     }
-    const auto threshold = static_cast<std::uint8_t>(otsuThreshold(histogram));
-    for (std::uint8_t& level : mask)
-        level = level < threshold ? 0xFF : 0;
-    paintCleaned(mask, width, height, out);
+    LuminanceHistogram histogram {};
+    for (const LuminanceHistogram& part : counts)
+        for (int i = 0; i < 256; ++i)
+            histogram[i] += part[i];
+    const int threshold = otsuThreshold(histogram);
+
+    // The dark runs, painted black over the guess where it said white.
+    RunAreas darkRuns(height);
+    for (int y = 0; y < height; ++y) {
+        darkRuns.beginRow(Corners);
+        Colour* row = out.colourRow(y);
+        for (int i = unsettledRow[y]; i < unsettledRow[static_cast<std::size_t>(y) + 1]; ++i) {
+            const Unsettled& run = unsettled[static_cast<std::size_t>(i)];
+            const std::uint8_t* levels = unsettledLevels.data() + run.levels;
+            const auto dark = [&](int x) { return levels[x - run.left] < threshold; };
+            for (int x = run.left; x < run.right;) {
+                while (x < run.right && !dark(x))
+                    ++x;
+                const int left = x;
+                while (x < run.right && dark(x))
+                    ++x;
+                if (x == left) continue;
+                darkRuns.add(left, x);
+                // The darkest are black already; only their grey edges change.
+                for (int i = left; i < x; ++i)
+                    if (levels[i - run.left] >= LowestThreshold) row[i] = Black;
+            }
+        }
+    }
+    darkRuns.endRows();
+    removeSmallAreas(darkRuns, out);
 }
 
 void removeSpecksAndHoles(Image& picture)
 {
-    const int width = picture.width();
-    const int height = picture.height();
-    if (width <= 0 || height <= 0) return;
-    Bytes mask(static_cast<std::size_t>(width) * height);
-    for (int y = 0; y < height; ++y) {
+    RunAreas dark(picture.height());
+    for (int y = 0; y < picture.height(); ++y) {
+        dark.beginRow(Corners);
         const Colour* row = picture.colourRow(y);
-        for (int x = 0; x < width; ++x)
-            mask[static_cast<std::size_t>(y) * width + x] = row[x] == White ? 0 : 0xFF;
+        for (int x = 0; x < picture.width();) {
+            while (x < picture.width() && row[x] == White)
+                ++x;
+            const int left = x;
+            while (x < picture.width() && row[x] != White)
+                ++x;
+            if (x > left) dark.add(left, x);
+        }
     }
-    paintCleaned(mask, width, height, picture);
+    dark.endRows();
+    removeSmallAreas(dark, picture);
 }
 
 } // namespace gfx

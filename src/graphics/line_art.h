@@ -46,8 +46,10 @@ int otsuThreshold(const LuminanceHistogram& histogram);
 // size, every pixel written): black where the luminance is below the
 // picture's Otsu threshold, then black specks (8-connected) and white holes
 // (4-connected, as the fills see them) of fewer than MinKeptArea pixels
-// turned to the colour around them. Cost: one pass over the source, one over
-// a byte per pixel, and union-find over the runs of dark pixels.
+// turned to the colour around them. The source may be `out`'s own pixels
+// (each row is read before it is written). Cost: one pass over the source
+// that also writes `out`, one over a byte per pixel, union-find over the runs
+// of dark pixels, and a second write of the dark pixels only.
 void cleanLineArt(const SourceRows& source, Image& out);
 
 // The speck and hole removal alone, on an image that holds only black and

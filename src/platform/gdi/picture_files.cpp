@@ -47,43 +47,7 @@ bool TooLarge(QSize size)
         || static_cast<long long>(size.width()) * size.height() > MaxPicturePixels;
 }
 
-QImage ReadPicture(const char* path, PictureReadResult& result)
-{
-    QFile file(QString::fromLocal8Bit(path));
-    if (!file.open(QIODevice::ReadOnly)) {
-        result = PictureReadResult::CannotOpen;
-        return {};
-    }
-    // Read whole, so the SVG test and the reader see the same bytes.
-    QByteArray bytes = file.readAll();
-    file.close();
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setAutoTransform(true); // photographs turned as their camera says
-    result = PictureReadResult::NotPicture;
-    const QByteArray format = reader.format();
-    if (format.isEmpty()) return {};
-    QSize size = reader.size();
-    if (IsSvg(format) && !SvgHasOwnSize(bytes)) {
-        size = FittedToLongerSide(size);
-        reader.setScaledSize(size);
-    }
-    if (size.isValid() && TooLarge(size)) {
-        result = PictureReadResult::TooLarge;
-        return {};
-    }
-    QImage image = reader.read();
-    if (image.isNull()) return {};
-    if (TooLarge(image.size())) {
-        result = PictureReadResult::TooLarge;
-        return {};
-    }
-    result = PictureReadResult::Ok;
-    return image;
-}
-
-// The three layouts the cleaning reads directly; anything else is converted once.
+// The layouts the cleaning reads directly; anything else is converted once.
 gfx::SourceLayout LayoutFor(QImage& image)
 {
     switch (image.format()) {
@@ -100,23 +64,71 @@ gfx::SourceLayout LayoutFor(QImage& image)
     return gfx::SourceLayout::Rgb32;
 }
 
+bool DecodedInto(const QImage& image, HBITMAP bitmap)
+{
+    return bitmap && image.constBits() == bitmap->image.bytes();
+}
+
 } // namespace
 
 HBITMAP LoadLineArtPicture(const char* path, PictureReadResult& result)
 {
     result = PictureReadResult::CannotOpen;
     if (!path) return nullptr;
-    QImage image = ReadPicture(path, result);
-    if (result != PictureReadResult::Ok) return nullptr;
-    const gfx::SourceLayout layout = LayoutFor(image);
-    // The cleaning writes every pixel.
-    HBITMAP bitmap = NewUnfilledBitmap(image.width(), image.height());
-    if (!bitmap) {
+    QFile file(QString::fromLocal8Bit(path));
+    if (!file.open(QIODevice::ReadOnly)) return nullptr;
+    // Read whole, so the SVG test and the reader see the same bytes.
+    QByteArray bytes = file.readAll();
+    file.close();
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true); // photographs turned as their camera says
+    result = PictureReadResult::NotPicture;
+    const QByteArray format = reader.format();
+    if (format.isEmpty()) return nullptr;
+    QSize size = reader.size();
+    if (IsSvg(format) && !SvgHasOwnSize(bytes)) {
+        size = FittedToLongerSide(size);
+        reader.setScaledSize(size);
+    }
+    if (size.isValid() && TooLarge(size)) {
         result = PictureReadResult::TooLarge;
         return nullptr;
     }
+
+    // Colour pictures are decoded straight into the new bitmap and cleaned
+    // where they lie: the decoder's own image would be as large again, and
+    // fresh memory is slow to touch.
+    HBITMAP bitmap = nullptr;
+    QImage image;
+    const QImage::Format decoded = reader.imageFormat();
+    if (size.isValid() && (decoded == QImage::Format_RGB32 || decoded == QImage::Format_ARGB32)) {
+        bitmap = NewUnfilledBitmap(size.width(), size.height());
+        if (bitmap)
+            image = QImage(bitmap->image.bytes(), size.width(), size.height(),
+                static_cast<qsizetype>(bitmap->image.stride()), decoded);
+    }
+    const bool read = reader.read(&image);
+    if (!read || TooLarge(image.size())) {
+        image = QImage();
+        DeleteObject(bitmap);
+        result = read ? PictureReadResult::TooLarge : PictureReadResult::NotPicture;
+        return nullptr;
+    }
+    // The reader made an image of its own (another format, or turned).
+    if (!DecodedInto(image, bitmap)) {
+        DeleteObject(bitmap);
+        bitmap = NewUnfilledBitmap(image.width(), image.height());
+        if (!bitmap) {
+            result = PictureReadResult::TooLarge;
+            return nullptr;
+        }
+    }
+    const gfx::SourceLayout layout = LayoutFor(image);
     const gfx::SourceRows rows {image.constBits(), static_cast<std::size_t>(image.bytesPerLine()),
         image.width(), image.height(), layout};
     gfx::cleanLineArt(rows, bitmap->image);
+    result = PictureReadResult::Ok;
     return bitmap;
 }
