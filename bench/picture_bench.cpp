@@ -16,6 +16,7 @@
 #endif
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@ constexpr int Cell = 200; // 20 x 15 cells, each with a circle and a line across
 constexpr int Markers = 300;
 
 ScriptedWorld world;
+std::string Folder;
 std::string JpegPath;
 
 // Anti-aliased line art, saved as a JPEG of ordinary quality.
@@ -48,7 +50,8 @@ void MakeJpeg()
         }
     painter.end();
     char folder[] = "/tmp/pintora-picture-bench-XXXXXX";
-    JpegPath = std::string(mkdtemp(folder)) + "/lines.jpg";
+    Folder = mkdtemp(folder);
+    JpegPath = Folder + "/lines.jpg";
     picture.save(QString::fromStdString(JpegPath), "JPG", 85);
 }
 
@@ -165,5 +168,6 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    std::filesystem::remove_all(Folder);
     std::_Exit(0); // the program's windows need no orderly end here
 }
