@@ -57,6 +57,8 @@ TEST_F(PictureOpenTest, PicturesOpenAsLineArtWithTheAreasAPersonSees)
     Convert("-size 400x300 xc:white " + Shapes, Path("antialiased.png"));
     Convert("-size 400x300 xc:white " + Shapes + " -quality 25", Path("noisy.jpg"));
     Convert("-size 400x300 xc:none " + Shapes, "PNG32:" + Path("transparent.png"));
+    Convert("-size 400x300 xc:white " + Shapes, Path("palette.gif"));
+    Convert("-size 400x300 xc:white " + Shapes + " -quality 40", Path("lossy.webp"));
     // An ellipse halved by a line, in dark grey on light grey paper.
     Convert("-size 400x300 xc:gray85 "
             "-stroke gray35 -strokewidth 2 -fill none -draw 'ellipse 200,150 150,100 0,360'"
@@ -77,6 +79,8 @@ TEST_F(PictureOpenTest, PicturesOpenAsLineArtWithTheAreasAPersonSees)
         {"antialiased.png", 4, 400, 300},
         {"noisy.jpg", 4, 400, 300},
         {"transparent.png", 4, 400, 300},
+        {"palette.gif", 4, 400, 300},
+        {"lossy.webp", 4, 400, 300},
         {"grey.tif", 3, 400, 300},
         {"viewbox.svg", 3, 1600, 800},
         {"sized.SVG", 2, 300, 120},
