@@ -15,6 +15,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <string>
+
+#include <unistd.h>
 
 namespace {
 
@@ -118,8 +121,9 @@ TEST_F(QtWorldTest, TheColourDialogStartsWithTheCallersCustomColoursAndStoresNot
 // A sound that Qt accepted and only later finds it cannot play still beeps.
 TEST_F(QtWorldTest, ASoundThatFailsAfterItStartedBeeps)
 {
-    const std::filesystem::path path
-        = std::filesystem::temp_directory_path() / "pintora-undecodable.wav";
+    // Named per process: builds run their tests side by side on one machine.
+    const std::filesystem::path path = std::filesystem::temp_directory_path()
+        / ("pintora-undecodable-" + std::to_string(getpid()) + ".wav");
     {
         // A RIFF wave whose format is no format at all.
         std::ofstream out(path, std::ios::binary);
