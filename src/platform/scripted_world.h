@@ -97,6 +97,7 @@ public:
         PrinterSettings printer;
         std::string title;
         gfx::Image page; // white until bands arrive
+        std::vector<gfx::Image> pages; // every page that went out, in order
         int bands = 0;
         bool pageEnded = false;
         bool ended = false;

@@ -138,11 +138,18 @@ public:
     bool printBand(const gfx::Image& page, int top, int rows) override
     {
         if (!painter_.isActive()) return false;
+        // The next page begins with its first band, so the last page leaves no blank one behind.
+        if (pageEnded_ && !printer_.newPage()) return false;
+        pageEnded_ = false;
         painter_.drawImage(QRect(0, top, page.width(), rows), bandImage(page, top, rows));
         return true;
     }
 
-    bool endPage() override { return painter_.isActive(); }
+    bool endPage() override
+    {
+        pageEnded_ = true;
+        return painter_.isActive();
+    }
 
     void abortJob() override
     {
@@ -186,6 +193,7 @@ private:
     QRect page_;
     QString partPath_;
     std::string title_;
+    bool pageEnded_ = false; // a page went out and the next has not begun
 };
 
 PrinterSettings settingsOf(const QPrinter& printer, bool toFile)

@@ -46,7 +46,9 @@ public:
     bool endPage() override
     {
         if (job_ < 0) return false;
-        world_.jobs[static_cast<std::size_t>(job_)].pageEnded = world_.pagesPrint;
+        ScriptedWorld::Job& job = world_.jobs[static_cast<std::size_t>(job_)];
+        job.pageEnded = world_.pagesPrint;
+        if (world_.pagesPrint) job.pages.push_back(job.page);
         return world_.pagesPrint;
     }
 
