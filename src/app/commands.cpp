@@ -2,6 +2,7 @@
 #include "app/help.h"
 #include "bars/bars.h"
 #include "canvas/canvas.h"
+#include "canvas/show_where.h"
 #include "clipboard/clipboard.h"
 #include "document/document.h"
 #include "files/files.h"
@@ -121,6 +122,11 @@ void ExecuteCommand(WPARAM id, LPARAM lParam)
     case CMD_LETTERS:
     case CMD_SHAPES: ChooseLabelStyle(static_cast<int>(id)); break;
     case CMD_COLOURS: ToggleShowColours(); break;
+    case CMD_SHOW_WHERE:
+        ShowWhere = Toggled(ShowWhere);
+        Check(CMD_SHOW_WHERE, ShowWhere);
+        if (!ShowWhere) EndShowWhere();
+        break;
     case CMD_CENTRE_HOT_SPOT:
         CentreHotSpot = Toggled(CentreHotSpot);
         Check(CMD_CENTRE_HOT_SPOT, CentreHotSpot);

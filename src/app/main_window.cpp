@@ -1,6 +1,7 @@
 #include "app/app.h"
 #include "bars/bars.h"
 #include "canvas/canvas.h"
+#include "canvas/show_where.h"
 #include "document/document.h"
 #include "files/files.h"
 #include "print/print.h"
@@ -15,6 +16,7 @@ void OnCreate(HWND window)
     HMENU menu = GetMenu(window);
     if (BeepOnWrong) CheckMenuItem(menu, CMD_BEEP_ON_WRONG, MF_BYCOMMAND | MF_CHECKED);
     if (CentreHotSpot) CheckMenuItem(menu, CMD_CENTRE_HOT_SPOT, MF_BYCOMMAND | MF_CHECKED);
+    CheckMenuItem(menu, CMD_SHOW_WHERE, MF_BYCOMMAND | (ShowWhere ? MF_CHECKED : MF_UNCHECKED));
     PlayCue(CueWelcome);
 }
 

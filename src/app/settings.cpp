@@ -1,4 +1,5 @@
 #include "app/app.h"
+#include "canvas/show_where.h"
 #include "document/document.h"
 
 #include <cctype>
@@ -9,6 +10,7 @@ namespace {
 constexpr const char* Section = "Pintora";
 constexpr const char* BeepKey = "beep";
 constexpr const char* HotSpotKey = "ctr_hspot";
+constexpr const char* ShowWhereKey = "show_where";
 
 } // namespace
 
@@ -34,10 +36,13 @@ void LoadSettings()
     BeepOnWrong = static_cast<std::int16_t>(ProfileOption(text));
     GetProfileString(Section, HotSpotKey, "0", text, sizeof text);
     CentreHotSpot = static_cast<std::int16_t>(ProfileOption(text));
+    GetProfileString(Section, ShowWhereKey, "1", text, sizeof text);
+    ShowWhere = static_cast<std::int16_t>(ProfileOption(text));
 }
 
 void SaveSettings()
 {
     WriteProfileString(Section, BeepKey, BeepOnWrong ? "1" : "0");
     WriteProfileString(Section, HotSpotKey, CentreHotSpot ? "1" : "0");
+    WriteProfileString(Section, ShowWhereKey, ShowWhere ? "1" : "0");
 }

@@ -1,6 +1,7 @@
 #include "app/app.h"
 #include "bars/bars.h"
 #include "canvas/canvas.h"
+#include "canvas/show_where.h"
 #include "document/document.h"
 #include "print/print.h"
 #include "resources/resource.h"
@@ -99,6 +100,7 @@ bool StartProgram(HINSTANCE instance, HINSTANCE previous, int showCommand)
 
 void ProcessMessage(const MSG& msg)
 {
+    if (EndsShowWhere(msg.message)) EndShowWhere();
     if (msg.hwnd == MainWindow && MainWindow && TranslateAccelerator(MainWindow, AccelTable, &msg))
         return;
     TranslateMessage(&msg);

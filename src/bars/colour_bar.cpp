@@ -1,5 +1,6 @@
 #include "bars/bar_borders.h"
 #include "bars/bars.h"
+#include "canvas/show_where.h"
 #include "document/document.h"
 #include "document/handles.h"
 
@@ -31,6 +32,7 @@ void SelectColour(WPARAM wParam)
     InvalidateButton(id);
     // The child goes on with the keyboard: accelerators and keys belong to the main window.
     SetFocus(MainWindow);
+    StartShowWhere(colour);
 }
 
 // The buttons die with the bar; a table of dead handles could later name someone else's window.

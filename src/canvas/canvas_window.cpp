@@ -1,4 +1,5 @@
 #include "canvas/canvas.h"
+#include "canvas/show_where.h"
 #include "document/document.h"
 #include "document/handles.h"
 #include "sound/sound.h"
@@ -20,6 +21,7 @@ void PaintCanvas()
 
         SelectObject(WorkDC, DisplayBitmap);
         BitBlt(dc, 0, 0, width, height, WorkDC, ScrollX, ScrollY, SRCCOPY);
+        DrawShowWhere(dc);
 
         // A thin black line marks where a picture smaller than the canvas ends.
         if (clientWidth > width) {
@@ -56,6 +58,10 @@ LRESULT CanvasWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         CanvasMouse(message, wParam, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
         return 0;
     case WM_TIMER:
+        if (wParam == ShowWhereTimerId) {
+            ShowWhereTimer();
+            return 0;
+        }
         TimerFired = 1;
         KillTimer(CanvasWindow, static_cast<UINT>(wParam));
         return 0;

@@ -60,6 +60,7 @@ constexpr MenuTemplate OptionItems[] = {
     separator(),
     item("&Colors", CMD_COLOURS, MF_CHECKED),
     item("&Beep On Wrong", CMD_BEEP_ON_WRONG),
+    item("Show &Where", CMD_SHOW_WHERE, MF_CHECKED),
     separator(),
     item("&Create Mode", CMD_CREATE_MODE),
     item("&Font...", CMD_FONT),

@@ -36,6 +36,9 @@ inline constexpr int CMD_HELP_CONTENTS = 141;
 inline constexpr int CMD_USING_HELP = 143;
 inline constexpr int CMD_ABOUT = 144;
 inline constexpr int CMD_TIDY_NUMBERS = 150;
+// Items for children and classrooms.
+inline constexpr int CMD_SHOW_WHERE = 160;
+inline constexpr int CMD_PRINT_SHEET = 161;
 
 // Bitmaps.
 inline constexpr int BMP_TITLE_DRAWING = 300;

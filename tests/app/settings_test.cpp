@@ -1,7 +1,9 @@
 #include "program_fixture.h"
 
 #include "app/app.h"
+#include "canvas/show_where.h"
 #include "document/document.h"
+#include "platform/testing.h"
 #include "resources/resource.h"
 
 #include <string>
@@ -51,6 +53,28 @@ TEST_F(ProgramTest, ExitWritesBothOptionsEvenWhenTheyWereAbsent)
     EXPECT_NE(profile.find("[Pintora]"), std::string::npos) << profile;
     EXPECT_NE(profile.find("beep=0"), std::string::npos) << profile;
     EXPECT_NE(profile.find("ctr_hspot=1"), std::string::npos) << profile;
+}
+
+// Show Where is on unless the profile says otherwise; what a run leaves is what the next one reads.
+TEST_F(ProgramTest, ShowWhereIsOnByDefaultAndItsChoiceSurvivesARestart)
+{
+    Start();
+    EXPECT_EQ(ShowWhere, 1);
+    EXPECT_EQ(
+        GetMenuState(GetMenu(MainWindow), CMD_SHOW_WHERE, MF_BYCOMMAND) & MF_CHECKED, MF_CHECKED);
+    ASSERT_TRUE(TestChooseMenu(MainWindow, CMD_SHOW_WHERE));
+    Pump();
+    EXPECT_EQ(ShowWhere, 0);
+    Close();
+    const std::string profile = ReadProfile();
+    EXPECT_NE(profile.find("show_where=0"), std::string::npos) << profile;
+
+    // The next run, as the profile now stands.
+    TestResetPlatform();
+    closed = false;
+    Start();
+    EXPECT_EQ(ShowWhere, 0);
+    EXPECT_EQ(GetMenuState(GetMenu(MainWindow), CMD_SHOW_WHERE, MF_BYCOMMAND) & MF_CHECKED, 0u);
 }
 
 } // namespace
