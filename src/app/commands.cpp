@@ -134,6 +134,7 @@ void ExecuteCommand(WPARAM id, LPARAM lParam)
         break;
     // Printing, the clipboard, help and the About box.
     case CMD_PRINT: PrintDrawing(); break;
+    case CMD_PRINT_SHEET: PrintColouringSheet(); break;
     case CMD_PRINT_SETUP: PrinterSetup(MainWindow, SetupDialog); break;
     case CMD_COPY:
         if (!CopyToClipboard()) ReportNoMemory();

@@ -30,7 +30,8 @@ void UpdateMenuState(HMENU menu)
     Enable(menu, CMD_SELECT_DRAWING, !creating);
     Enable(menu, CMD_VALIDATE, picture && creating);
     Enable(menu, CMD_TIDY_NUMBERS, picture && creating);
-    for (int id : {CMD_SHOW_COMPLETED, CMD_COPY, CMD_CLEAR, CMD_SAVE, CMD_SAVE_AS, CMD_PRINT})
+    for (int id : {CMD_SHOW_COMPLETED, CMD_COPY, CMD_CLEAR, CMD_SAVE, CMD_SAVE_AS, CMD_PRINT,
+             CMD_PRINT_SHEET})
         Enable(menu, id, picture);
     Enable(menu, CMD_ZOOM_IN, picture && ZoomPercent < MaxZoomPercent);
     Enable(menu, CMD_ZOOM_OUT, picture && ZoomPercent > MinZoomPercent);

@@ -80,6 +80,14 @@ void LabelText(int style, int number, char* text, std::size_t size);
 // by numerator / denominator.
 void DrawMarkerLabels(
     HDC dc, int originX, int originY, HFONT font, int labelHeight, int numerator, int denominator);
+// Every marker's label, filled or not, whatever the mode: for paper to colour.
+void DrawEveryMarkerLabel(
+    HDC dc, int originX, int originY, HFONT font, int labelHeight, int numerator, int denominator);
+// Selects the font and the black, transparent, top-centred text that labels use.
+void PrepareLabelText(HDC dc, HFONT font);
+// One label in the current style, centred on x with its top at y, size high;
+// text labels need PrepareLabelText first.
+void DrawLabel(HDC dc, int x, int y, int number, int size);
 // One of the 16 label shapes, centred on x with its top at y; size's absolute value is used.
 void DrawShape(HDC dc, int x, int y, int shape, int size, bool inverse);
 // Makes LabelFontObject again from LabelFont at the current zoom.

@@ -15,27 +15,53 @@ void LabelText(int style, int number, char* text, std::size_t size)
         std::snprintf(text, size, "?");
 }
 
-void DrawMarkerLabels(
-    HDC dc, int originX, int originY, HFONT font, int labelHeight, int numerator, int denominator)
+void DrawLabel(HDC dc, int x, int y, int number, int size)
 {
-    const int size = MulDiv(std::abs(labelHeight), numerator, denominator);
+    if (LabelStyle == LabelsShapes) {
+        DrawShape(dc, x, y, number, size, false);
+        return;
+    }
+    char text[8];
+    LabelText(LabelStyle, number, text, sizeof text);
+    TextOut(dc, x, y, text, static_cast<int>(std::strlen(text)));
+}
+
+void PrepareLabelText(HDC dc, HFONT font)
+{
     SelectObject(dc, font);
     SetTextAlign(dc, TA_CENTER | TA_TOP);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, 0x000000);
+}
 
+namespace {
+
+void DrawLabels(HDC dc, int originX, int originY, HFONT font, int labelHeight, int numerator,
+    int denominator, bool filledToo)
+{
+    const int size = MulDiv(std::abs(labelHeight), numerator, denominator);
+    PrepareLabelText(dc, font);
     for (int i = 0; i < MarkerCount; ++i) {
         const AreaMarker& marker = MarkerTable[i];
-        // While colouring, a label only says what is still to be done.
-        if (EditMode == ModeColouring && marker.filled == 1) continue;
+        if (!filledToo && marker.filled == 1) continue;
         const int x = MulDiv(marker.x, numerator, denominator) - originX;
         const int y = MulDiv(marker.y, numerator, denominator) - size / 2 - originY;
-        if (LabelStyle == LabelsShapes) {
-            DrawShape(dc, x, y, marker.number, size, false);
-            continue;
-        }
-        char text[8];
-        LabelText(LabelStyle, marker.number, text, sizeof text);
-        TextOut(dc, x, y, text, static_cast<int>(std::strlen(text)));
+        DrawLabel(dc, x, y, marker.number, size);
     }
+}
+
+} // namespace
+
+void DrawMarkerLabels(
+    HDC dc, int originX, int originY, HFONT font, int labelHeight, int numerator, int denominator)
+{
+    // While colouring, a label only says what is still to be done.
+    DrawLabels(
+        dc, originX, originY, font, labelHeight, numerator, denominator, EditMode != ModeColouring);
+}
+
+void DrawEveryMarkerLabel(
+    HDC dc, int originX, int originY, HFONT font, int labelHeight, int numerator, int denominator)
+{
+    DrawLabels(dc, originX, originY, font, labelHeight, numerator, denominator, true);
 }

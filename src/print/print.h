@@ -41,3 +41,41 @@ struct PrintPlacement {
 };
 PrintPlacement FitPictureToPage(
     int pageWidth, int pageHeight, int dotsX, int dotsY, int pictureWidth, int pictureHeight);
+
+// A print job on the stored printer (the default one when none is stored),
+// with the abort dialog up and the main window disabled. StartPrintJob
+// returns the printer context, or null when the job could not start (already
+// reported). EndPrintPage sends the page, reports a failure, and says whether
+// the page went out. FinishPrintJob ends the job when every page went out,
+// closes the abort dialog and deletes the context.
+HDC StartPrintJob();
+bool EndPrintPage(HDC printer);
+void FinishPrintJob(HDC printer, bool pagesPrinted);
+
+// The File item "Print Colouring Sheet...": the picture without fills, every
+// marker's label on its spot, and under it a key that pairs each colour the
+// markers use with its label, for colouring on paper.
+void PrintColouringSheet();
+
+// Where the key of a colouring sheet goes. Its entries run left to right in
+// rows of `columns`; each is a colour square `square` wide with its label
+// beside it. The key is never split: when it does not fit under the picture
+// it goes to the top of a second page (and shrinks only if even a whole page
+// is too small for it).
+struct SheetKey {
+    int page = 0; // 0: under the picture; 1: on a second page
+    int left = 0;
+    int top = 0;
+    int square = 0; // side of a colour square, and the height of its label
+    int columns = 1;
+    int rows = 0;
+    int cellWidth = 0; // from one entry to the next in a row
+    int rowHeight = 0; // from one row to the next
+    int height() const { return rows > 0 ? rows * rowHeight - (rowHeight - square) : 0; }
+    // The colour square of entry i.
+    RECT squareOf(int i) const;
+    // The centre of entry i's label, and its top.
+    POINT labelOf(int i) const;
+};
+SheetKey LayOutSheetKey(int pageWidth, int pageHeight, int dotsX, int dotsY,
+    const PrintPlacement& picture, int entries);

@@ -29,6 +29,7 @@ constexpr MenuTemplate FileItems[] = {
     item("E&xit", CMD_EXIT),
     separator(),
     item("&Print...", CMD_PRINT),
+    item("Print &Colouring Sheet...", CMD_PRINT_SHEET),
     item("Print S&etup...", CMD_PRINT_SETUP),
 };
 

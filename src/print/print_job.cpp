@@ -1,0 +1,79 @@
+#include "document/handles.h"
+#include "print/print.h"
+#include "resources/resource.h"
+
+#include <cstring>
+
+namespace {
+
+void Report(const char* text)
+{
+    MessageBox(MainWindow, text, "Pintora", MB_OK | MB_ICONSTOP);
+}
+
+// The job is over: the main window takes input again (unless Cancel did that already).
+void CloseAbortDialog()
+{
+    if (UserAbort) return;
+    EnableWindow(MainWindow, TRUE);
+    if (AbortDialog) DestroyWindow(AbortDialog);
+    AbortDialog = nullptr;
+}
+
+const char* PageFailure(int rc)
+{
+    switch (rc) {
+    case SP_ERROR: return "General Printer Error";
+    case SP_USERABORT: return "Print Cancelled from Print Manager";
+    case SP_OUTOFDISK: return "Out of Disk Space";
+    case SP_OUTOFMEMORY: return "Out of Memory Space";
+    default: return nullptr;
+    }
+}
+
+} // namespace
+
+HDC StartPrintJob()
+{
+    if (!PrinterDevNames) PrinterSetup(MainWindow, SetupDefault);
+    HDC printer = GetPrinterDC();
+    if (!printer) {
+        Report("Error obtaining printer access");
+        return nullptr;
+    }
+    EnableWindow(MainWindow, FALSE);
+    UserAbort = 0;
+    AbortDialog = CreateDialog(AppInstance, DLG_ABORT, MainWindow, AbortDialogProc);
+    if (AbortDialog) {
+        ShowWindow(AbortDialog, SW_SHOW);
+        BringWindowToTop(AbortDialog);
+    }
+    const ABORTPROC abortProc = AbortProc;
+    Escape(printer, SETABORTPROC, 0, &abortProc, nullptr);
+
+    char title[99];
+    GetWindowText(MainWindow, title, sizeof title);
+    if (Escape(printer, STARTDOC, static_cast<int>(std::strlen(title)), title, nullptr) <= 0) {
+        Report("Unable to start print job");
+        CloseAbortDialog();
+        DeleteDC(printer);
+        return nullptr;
+    }
+    return printer;
+}
+
+bool EndPrintPage(HDC printer)
+{
+    const int rc = Escape(printer, NEWFRAME, 0, nullptr, nullptr);
+    if (rc < 0 && (rc & SP_NOTREPORTED))
+        if (const char* failure = PageFailure(rc)) Report(failure);
+    return rc > 0;
+}
+
+void FinishPrintJob(HDC printer, bool pagesPrinted)
+{
+    // A failed or cancelled page has already ended the job.
+    if (pagesPrinted) Escape(printer, ENDDOC, 0, nullptr, nullptr);
+    CloseAbortDialog();
+    DeleteDC(printer);
+}
