@@ -1,5 +1,6 @@
 #include "app/menu_state.h"
 #include "canvas/canvas.h"
+#include "canvas/show_where.h"
 #include "document/document.h"
 #include "document/handles.h"
 #include "resources/resource.h"
@@ -128,6 +129,8 @@ int RescaleView(int request)
     const int zoom = RequestedZoom(request, oldZoom);
     if (zoom == oldZoom && request > 0) return 0;
 
+    // The blinking's tint was made from the picture about to be replaced.
+    EndShowWhere();
     HCURSOR previousCursor = SetCursor(LoadCursor(nullptr, IDC_WAIT));
     if (!RebuildFullSize()) {
         FallBackToFullSize(0, 0);

@@ -169,6 +169,11 @@ TEST_F(ShowWhereTest, TheTintFollowsTheZoom)
     EXPECT_EQ(Screen().pixel(inside.x, inside.y), HalfWay(gfx::White, Palette[3]));
     const POINT outside = ToDisplay({AreaThree.x, 5});
     EXPECT_EQ(Screen().pixel(outside.x, outside.y), before.pixel(outside.x, outside.y));
+
+    // A menu command that rebuilds the picture ends the blinking: its tint is out of date.
+    Command(CMD_ZOOM_OUT);
+    EXPECT_FALSE(ShowWhereRunning());
+    EXPECT_EQ(Screen().pixel(Background.x, Background.y), gfx::White);
 }
 
 // Two areas of white and one of grey, split by black lines; a table of markers

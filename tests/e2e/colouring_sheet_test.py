@@ -31,7 +31,8 @@ def pages_of(pdf, work, name):
     base = program.shot_path(work, name)
     folder = os.path.dirname(base)
     subprocess.run(["pdftoppm", "-r", str(DPI), "-png", pdf, base], check=True)
-    found = sorted(f for f in os.listdir(folder) if f.startswith(name + "-") and f.endswith(".png"))
+    found = sorted(f for f in os.listdir(folder)
+                   if f.startswith(name + "-") and f.endswith(".png"))
     return [os.path.join(folder, f) for f in found]
 
 
@@ -83,7 +84,8 @@ def main():
     try:
         running, work, window = start_with(server, executable)
         x, y, width, height = program.geometry(window)
-        _, _, origin = program.title_drawing_on_screen(title_bitmap, work, "colouring-sheet-start.png", x, y)
+        _, _, origin = program.title_drawing_on_screen(
+            title_bitmap, work, "colouring-sheet-start.png", x, y)
 
         # Colour the first letter red on screen, then print the sheet.
         program.click(origin[0] + FIRST_LETTER[0], origin[1] + FIRST_LETTER[1])

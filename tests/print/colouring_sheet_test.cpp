@@ -110,6 +110,7 @@ TEST_F(ColouringSheetTest, TheCleanPictureWithEveryLabelAndAKeyOfTheColoursUsed)
     ASSERT_EQ(job.pages.size(), 1u);
     const gfx::Image sheet = job.pages[0];
     EXPECT_EQ(job.title, "Pintora - (untitled)   100%");
+    EXPECT_EQ(job.printer.name, "Laser");
 
     // The picture part is what create mode prints for the drawing with no fills:
     // the clean picture, every label on its marker.
@@ -191,6 +192,18 @@ TEST_F(ColouringSheetTest, AllSixteenColoursFitTheKeyUnderThePictureOrOnAPageOfI
             EXPECT_EQ(page.pixel(place.x, place.y + place.height / 2), gfx::White);
         }
     }
+}
+
+TEST_F(ColouringSheetTest, TheSheetGoesToThePrinterChosenInPrintSetup)
+{
+    PrinterSettings chosen;
+    chosen.name = "Inkjet";
+    world.setupChoices.push_back(chosen);
+    Command(CMD_PRINT_SETUP);
+    PrintSheet();
+    ASSERT_EQ(world.jobs.size(), 1u);
+    EXPECT_EQ(world.jobs[0].printer.name, "Inkjet");
+    EXPECT_TRUE(world.jobs[0].ended);
 }
 
 TEST_F(ColouringSheetTest, WithoutAPrinterTheSheetReportsAsPrintDoes)
