@@ -1,5 +1,5 @@
-#include "canvas_fixture.h"
 #include "drawing_helpers.h"
+#include "printing_fixture.h"
 
 #include "app/app.h"
 #include "canvas/canvas.h"
@@ -51,25 +51,12 @@ TEST(SheetKeyLayout, TheKeyGoesUnderThePictureOrWholeOnASecondPage)
     EXPECT_LE(small.top + small.height(), 400);
 }
 
-class ColouringSheetTest : public CanvasTest {
+class ColouringSheetTest : public PrintingTest {
 protected:
-    void SetUp() override
-    {
-        CanvasTest::SetUp();
-        world.systemPrinter = PrinterSettings {};
-        world.systemPrinter->name = "Laser";
-    }
-    void TearDown() override
-    {
-        CanvasTest::TearDown();
-        ForgetPrinter();
-    }
-
     void PrintSheet()
     {
         world.jobs.clear();
-        ASSERT_TRUE(TestChooseMenu(MainWindow, CMD_PRINT_SHEET)) << "the item is grayed";
-        Pump();
+        PrintFromMenu(CMD_PRINT_SHEET);
     }
 
     // What the key's entry i must show: its square in the colour, its label beside it.

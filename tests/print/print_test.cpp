@@ -1,4 +1,4 @@
-#include "canvas_fixture.h"
+#include "printing_fixture.h"
 
 #include "app/app.h"
 #include "document/document.h"
@@ -35,25 +35,9 @@ TEST(PrintFitTest, ThePictureFillsThePageWidthOrHeightLessAnInch)
     }
 }
 
-class PrintTest : public CanvasTest {
+class PrintTest : public PrintingTest {
 protected:
-    void SetUp() override
-    {
-        CanvasTest::SetUp();
-        world.systemPrinter = PrinterSettings {};
-        world.systemPrinter->name = "Laser";
-    }
-    void TearDown() override
-    {
-        CanvasTest::TearDown();
-        ForgetPrinter();
-    }
-
-    void Print()
-    {
-        ASSERT_TRUE(TestChooseMenu(MainWindow, CMD_PRINT)) << "Print is grayed";
-        Pump();
-    }
+    void Print() { PrintFromMenu(CMD_PRINT); }
 
     // Where a picture point (at 100 %) lands on the printed page.
     static POINT OnPage(POINT picture, const PrintPlacement& place, int width100)
