@@ -80,7 +80,11 @@ LRESULT MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         OnSystemKey(message, wParam, lParam);
         return DefWindowProc(window, message, wParam, lParam);
     case WM_COMMAND: ExecuteCommand(wParam, lParam); return 0;
-    case WM_INITMENUPOPUP: UpdateMenuState(reinterpret_cast<HMENU>(wParam)); return 0;
+    case WM_INITMENUPOPUP:
+        // A click on the menu bar ends the blinking as any other click does.
+        EndShowWhere();
+        UpdateMenuState(reinterpret_cast<HMENU>(wParam));
+        return 0;
     case WM_WININICHANGE:
     case WM_DEVMODECHANGE: PrinterSetup(window, SetupSettingsChanged); return 0;
     case WM_DROPFILES: HandleDroppedFiles(reinterpret_cast<HDROP>(wParam)); return 0;

@@ -110,17 +110,31 @@ TEST_F(ShowWhereTest, AClickDuringTheBlinkingEndsItAndFillsAsUsual)
     EXPECT_EQ(screen.pixel(Background.x, Background.y), display.pixel(Background.x, Background.y));
 }
 
-TEST_F(ShowWhereTest, AKeyEndsTheBlinking)
+TEST_F(ShowWhereTest, AKeyOrAClickElsewhereEndsTheBlinking)
 {
+    const struct {
+        const char* what;
+        std::function<void()> act;
+    } cases[] = {
+        {"an arrow key",
+            [] {
+                TestKey(MainWindow, VK_LEFT, true);
+                TestKey(MainWindow, VK_LEFT, false);
+            }},
+        {"a menu chosen from the menu bar",
+            [] { ASSERT_TRUE(TestChooseMenu(MainWindow, CMD_ACTUAL_SIZE)); }},
+    };
     const gfx::Image before = Screen();
-    ChooseColour(3);
-    Pump();
-    ASSERT_TRUE(ShowWhereRunning());
-    TestKey(MainWindow, VK_LEFT, true);
-    TestKey(MainWindow, VK_LEFT, false);
-    Pump();
-    EXPECT_FALSE(ShowWhereRunning());
-    EXPECT_EQ(Differences(Screen(), before), 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ChooseColour(3);
+        Pump();
+        ASSERT_TRUE(ShowWhereRunning());
+        c.act();
+        Pump();
+        EXPECT_FALSE(ShowWhereRunning());
+        EXPECT_EQ(Differences(Screen(), before), 0);
+    }
 }
 
 TEST_F(ShowWhereTest, NothingBlinksWhenThereIsNothingToShow)
