@@ -1,6 +1,7 @@
 #include "pictures.h"
 
 #include "canvas/canvas.h"
+#include "canvas/show_where.h"
 #include "document/document.h"
 #include "graphics/raster.h"
 #include "platform/testing.h"
@@ -140,6 +141,46 @@ void Register(const std::string& name, Drawing (*make)(), int zoom)
         ->UseRealTime();
 }
 
+// What choosing a colour costs with Show Where on: the areas waiting for it
+// found on the clean picture and the tinted block made from the shown one.
+// The peer is the rebuild every fill already costs, on the same drawing with
+// its markers unfilled and numbered round the palette.
+void RegisterShowWhere(const std::string& name, Drawing (*make)(), int zoom)
+{
+    const auto prepare = [make, zoom] {
+        MakeCurrent(make());
+        for (int i = 0; i < MarkerCount; ++i) {
+            MarkerTable[i].filled = 0;
+            MarkerTable[i].number = static_cast<std::int16_t>(i % PaletteSize);
+        }
+        ZoomPercent = static_cast<std::int16_t>(zoom);
+        RescaleView(RebuildOnly);
+    };
+    benchmark::RegisterBenchmark((name + "|ours").c_str(),
+        [prepare](benchmark::State& state) {
+            prepare();
+            const gfx::Image& clean = *TestBitmapImage(CleanBitmap);
+            const gfx::Image& display = *TestBitmapImage(DisplayBitmap);
+            for (auto _ : state) {
+                const WhereTint tint = TintOverMask(
+                    display, clean.width(), clean.height(), WaitingAreaMask(clean, 3), Palette[3]);
+                benchmark::DoNotOptimize(tint.pixels.bytes());
+            }
+        })
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark((name + "|the rebuild of one fill").c_str(),
+        [prepare](benchmark::State& state) {
+            prepare();
+            for (auto _ : state) {
+                RescaleView(RebuildOnly);
+                benchmark::ClobberMemory();
+            }
+        })
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -154,6 +195,9 @@ int main(int argc, char** argv)
         Register(
             "program rebuild: title, 600 fills, " + std::to_string(zoom) + "%", TitleDrawing, zoom);
     Register("program rebuild: 2000 x 2000, 300 areas, 600 fills, 100%", GridDrawing, 100);
+    for (int zoom : {100, 400})
+        RegisterShowWhere("show where: title, " + std::to_string(zoom) + "%", TitleDrawing, zoom);
+    RegisterShowWhere("show where: 2000 x 2000, 300 areas, 100%", GridDrawing, 100);
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -37,7 +37,7 @@ std::vector<std::uint8_t> WaitingAreaMask(const gfx::Image& clean, int number);
 
 // `display` (the picture at some zoom of `clean`'s size) with every pixel over
 // the mask mixed half and half with `colour`; black outline pixels stay black.
-// Only the block `box` that holds tinted pixels is returned, in display
+// Only the block `box` around the tinted pixels is returned, in display
 // coordinates; an empty box when the mask is empty.
 struct WhereTint {
     gfx::Rect box;
