@@ -14,9 +14,10 @@ import sys
 import program
 from print_server import PrintServer
 from print_test import DPI, ink_around, start_with
-from screen import Picture, area
+from screen import Picture, area, find_picture, settled
 
 RED = (255, 0, 0)
+YELLOW = 4  # its colour number
 FIRST_LETTER = (47, 52)  # marker 0, number 1
 TITLE_MARKERS = [(47, 52), (464, 72), (155, 66), (265, 41), (334, 80), (62, 160), (138, 161),
                  (241, 156), (318, 161), (418, 157), (518, 157)]
@@ -119,6 +120,31 @@ def main():
         pages = pages_of(server.wait_for_pdf(2)[1], work, "printed-sixteen")
         assert len(pages) == 1, f"{len(pages)} pages"
         check_key(pages[0], drawing_size, range(16))
+
+        # A tall picture reaches the foot of the page: its key comes whole on a second page.
+        tall = os.path.join(work, "tall.png")
+        subprocess.run(["convert", "-size", "120x300", "xc:white", "-fill", "none", "-stroke",
+                        "black", "-strokewidth", "3", "-draw", "rectangle 10,10 110,290",
+                        "-type", "TrueColor", tall], check=True)
+        subprocess.run(["xclip", "-selection", "clipboard", "-t", "image/png", "-i", tall],
+                       check=True)
+        program.key(window, "ctrl+v")
+        shot = settled(program.shot_path(work, "colouring-sheet-tall.png"),
+                       lambda s: find_picture(s, Picture(tall), x + 40, y, y + 80) is not None)
+        top = find_picture(shot, Picture(tall), x + 40, y, y + 80)
+        assert top is not None, "the tall picture was not pasted"
+        program.click(x + 5 + YELLOW * (button + 3) + button // 2, bar_row)
+        program.click(x + 40 + 60, top + 150)
+        print_sheet(window)
+        pages = pages_of(server.wait_for_pdf(3)[2], work, "printed-tall")
+        assert len(pages) == 2, f"{len(pages)} pages"
+        key_page = Picture(pages[1])
+        square = DPI // 3
+        corner = (DPI // 2, min(DPI, key_page.height // 4))
+        shown = key_page.pixel(corner[0] + square // 2, corner[1] + square // 2)
+        assert near(shown, DEFAULT_PALETTE[YELLOW]), f"the key's square shows {shown}"
+        assert ink_around(pages[1], (corner[0] + 2 * square + square // 4, corner[1] + square // 2),
+                          square // 3), "no label beside the key's square"
     finally:
         if running:
             program.stop(running)
