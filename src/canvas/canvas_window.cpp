@@ -40,7 +40,11 @@ void PaintCanvas()
 LRESULT CanvasWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_DESTROY: CanvasWindow = nullptr; return 0;
+    case WM_DESTROY:
+        // The blinking's timer and tint die with the canvas they were shown on.
+        EndShowWhere();
+        CanvasWindow = nullptr;
+        return 0;
     case WM_PAINT: PaintCanvas(); return 0;
     case WM_KEYDOWN: CanvasKeyDown(wParam); return 0;
     case WM_KEYUP: CanvasKeyUp(wParam); return 0;

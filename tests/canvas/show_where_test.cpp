@@ -56,6 +56,7 @@ TEST_F(ShowWhereTest, ChosenColourBlinksTwiceOverItsAreasThenThePictureIsAsBefor
     const gfx::Image clean = Pixels(CleanBitmap);
     const gfx::Image display = Pixels(DisplayBitmap);
     const COLORREF three = Palette[3];
+    const int gdiObjects = LiveGdiObjectCount();
 
     ChooseColour(3);
     Pump();
@@ -87,6 +88,7 @@ TEST_F(ShowWhereTest, ChosenColourBlinksTwiceOverItsAreasThenThePictureIsAsBefor
     }
     EXPECT_FALSE(ShowWhereRunning());
     EXPECT_EQ(Differences(Screen(), before), 0);
+    EXPECT_EQ(LiveGdiObjectCount(), gdiObjects) << "the tint outlived the blinking";
     // Only the screen blinked: the pictures, the tables and undo are as they were.
     EXPECT_TRUE(SameImage(Pixels(CleanBitmap), clean));
     EXPECT_TRUE(SameImage(Pixels(DisplayBitmap), display));

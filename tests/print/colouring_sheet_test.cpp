@@ -90,7 +90,9 @@ TEST_F(ColouringSheetTest, TheCleanPictureWithEveryLabelAndAKeyOfTheColoursUsed)
     // A fill made on screen does not reach the sheet.
     ClickPicture(FirstMarker.x, FirstMarker.y);
     ASSERT_EQ(MarkerTable[0].filled, 1);
+    const int gdiObjects = LiveGdiObjectCount();
     PrintSheet();
+    EXPECT_EQ(LiveGdiObjectCount(), gdiObjects) << "the sheet left fonts, brushes or contexts";
     ASSERT_EQ(world.jobs.size(), 1u);
     const ScriptedWorld::Job& job = world.jobs[0];
     EXPECT_TRUE(job.ended);
