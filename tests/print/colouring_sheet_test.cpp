@@ -111,6 +111,8 @@ TEST_F(ColouringSheetTest, TheCleanPictureWithEveryLabelAndAKeyOfTheColoursUsed)
     Pump();
     ASSERT_EQ(world.jobs.size(), 1u);
     const gfx::Image created = world.jobs[0].page;
+    // Back to colouring, so that closing asks nothing about create-mode work.
+    Command(CMD_CREATE_MODE);
     const gfx::Rect picture {0, 0, PageWidth, place.y + place.height};
     EXPECT_TRUE(InkBox(sheet, picture, [&](int x, int y) {
         return sheet.pixel(x, y) != created.pixel(x, y);
