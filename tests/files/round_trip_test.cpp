@@ -4,7 +4,9 @@
 #include "files/files.h"
 #include "resources/resource.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -98,8 +100,11 @@ TEST_F(RoundTripTest, ThumbnailKeepsThinLinesAndTurnsColoursBlack)
 TEST_F(RoundTripTest, ThumbnailsOfFilesThatAreNotDrawings)
 {
     WriteBytes(Path("plain.bmp"), {'B', 'M', 0, 0});
-    std::vector<std::uint8_t> tooMany = {'P', 'T', 'N', 0x2D, 0x01}; // 301 markers
-    tooMany.resize(PrefixSize(301), 0);
+    // Sized first and then written: growing a five-byte list trips a false
+    // array-bounds warning in GCC 12 at -O3.
+    std::vector<std::uint8_t> tooMany(PrefixSize(301), 0);
+    const std::uint8_t head[] = {'P', 'T', 'N', 0x2D, 0x01}; // 301 markers
+    std::copy(std::begin(head), std::end(head), tooMany.begin());
     WriteBytes(Path("many.PTN"), tooMany);
     EXPECT_EQ(LoadThumbnail(Path("plain.bmp").c_str()), nullptr);
     EXPECT_EQ(LoadThumbnail(Path("many.PTN").c_str()), nullptr);
