@@ -63,8 +63,9 @@ def main():
         first = area(drawing, FIRST_LETTER)
 
         program.click(origin[0] + FIRST_LETTER[0], origin[1] + FIRST_LETTER[1])
-        settled(program.shot_path(work, "files-1.png"),
-                lambda s: share(s, origin, first, RED) > 0.95)
+        shot = settled(program.shot_path(work, "files-1.png"),
+                       lambda s: share(s, origin, first, RED) > 0.95)
+        labelled = dark_pixels(shot, origin, SECOND_LETTER)
 
         # Save As in colouring mode: the Bitmaps filter is chosen, the coloured picture written.
         menu(window, "fa")
@@ -82,10 +83,14 @@ def main():
         menu(window, "fo")
         dialog(work, "Open", bitmap, "files-open-bitmap-dialog.png")
         program.wait_for_window(f"Pintora - {bitmap}   100%")
+        # The title changes before the canvas repaints: wait until the old
+        # drawing's labels are gone too, or a stale screen is measured.
         shot = settled(program.shot_path(work, "files-2.png"),
-                       lambda s: share(s, origin, first, RED) > 0.95)
+                       lambda s: share(s, origin, first, RED) > 0.95
+                       and dark_pixels(s, origin, SECOND_LETTER) < labelled - 10)
         assert share(shot, origin, first, RED) > 0.95, "the opened bitmap lost the colouring"
         label_free = dark_pixels(shot, origin, SECOND_LETTER)
+        assert label_free < labelled - 10, "the opened bitmap shows the old labels"
 
         # Back to colouring and open the drawing: its labels show on the letters.
         create_mode(window)
