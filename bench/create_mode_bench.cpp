@@ -11,8 +11,10 @@
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iostream>
 #include <vector>
 
 // Create Mode through the program itself, on the platform (offscreen):
@@ -170,5 +172,9 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    // _Exit skips the flush of buffered output: without this, a listing or a
+    // report written into a pipe would be lost.
+    std::cout.flush();
+    std::fflush(nullptr);
     std::_Exit(0); // the program's windows need no orderly end here
 }

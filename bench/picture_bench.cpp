@@ -15,8 +15,10 @@
 #include <opencv2/imgproc.hpp>
 #endif
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -169,5 +171,9 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     std::filesystem::remove_all(Folder);
+    // _Exit skips the flush of buffered output: without this, a listing or a
+    // report written into a pipe would be lost.
+    std::cout.flush();
+    std::fflush(nullptr);
     std::_Exit(0); // the program's windows need no orderly end here
 }
