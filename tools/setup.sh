@@ -21,7 +21,7 @@ pintora_install() {
 PINTORA_BUILD_PACKAGES=(
     cmake ninja-build g++ pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
-    qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6svg6-dev
+    qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev
     # Pictures opened in Create Mode: the TIFF and WEBP readers (PNG, JPEG, GIF and SVG come with Qt).
     qt6-image-formats-plugins
     qt6-qpa-plugins libqt6multimedia6 gstreamer1.0-plugins-base gstreamer1.0-plugins-good
