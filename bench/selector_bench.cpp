@@ -1,6 +1,7 @@
 #include "app/app.h"
 #include "document/document.h"
 #include "files/files.h"
+#include "files/le_bytes.h"
 #include "platform/scripted_world.h"
 #include "platform/testing.h"
 #include "platform/win16.h"
@@ -25,25 +26,13 @@ namespace {
 
 constexpr int PictureSide = 100;
 
-void PutWord(std::vector<std::uint8_t>& bytes, unsigned value)
-{
-    bytes.push_back(static_cast<std::uint8_t>(value));
-    bytes.push_back(static_cast<std::uint8_t>(value >> 8));
-}
-
-void PutLong(std::vector<std::uint8_t>& bytes, unsigned value)
-{
-    PutWord(bytes, value & 0xFFFF);
-    PutWord(bytes, value >> 16);
-}
-
 // A drawing with no markers, a striped thumbnail and a white 24-bit picture.
 std::vector<std::uint8_t> DrawingBytes()
 {
     std::vector<std::uint8_t> bytes {'P', 'T', 'N'};
-    PutWord(bytes, 0);
+    Append16(bytes, 0);
     for (int i = 0; i < 16; ++i)
-        PutLong(bytes, 0x00FFFFFF);
+        Append32(bytes, 0x00FFFFFF);
     bytes.insert(bytes.end(), 104, 0);
     for (int i = 0; i < 2048; ++i)
         bytes.push_back((i / 16) % 8 < 4 ? 0x00 : 0xFF);
@@ -53,11 +42,11 @@ std::vector<std::uint8_t> DrawingBytes()
     bytes.push_back('M');
     for (unsigned value :
         {14 + 40 + imageBytes, 0u, 0u, 40u, unsigned(PictureSide), unsigned(PictureSide)})
-        PutLong(bytes, value);
-    PutWord(bytes, 1);
-    PutWord(bytes, 24);
+        Append32(bytes, value);
+    Append16(bytes, 1);
+    Append16(bytes, 24);
     for (int i = 0; i < 6; ++i)
-        PutLong(bytes, i == 1 ? imageBytes : 0);
+        Append32(bytes, i == 1 ? imageBytes : 0);
     bytes.insert(bytes.end(), imageBytes, 0xFF);
     return bytes;
 }

@@ -1,5 +1,6 @@
 #include "selector_fixture.h"
 
+#include "files/le_bytes.h"
 #include "platform/testing.h"
 #include "resources/resource.h"
 
@@ -24,28 +25,12 @@ void SelectorTest::TearDown()
     std::filesystem::remove_all(folder);
 }
 
-namespace {
-
-void PutWord(std::vector<std::uint8_t>& bytes, unsigned value)
-{
-    bytes.push_back(static_cast<std::uint8_t>(value));
-    bytes.push_back(static_cast<std::uint8_t>(value >> 8));
-}
-
-void PutLong(std::vector<std::uint8_t>& bytes, unsigned value)
-{
-    PutWord(bytes, value & 0xFFFF);
-    PutWord(bytes, value >> 16);
-}
-
-} // namespace
-
 std::vector<std::uint8_t> SelectorTest::DrawingBytes(int blackRows)
 {
     std::vector<std::uint8_t> bytes {'P', 'T', 'N'};
-    PutWord(bytes, 0); // no markers
+    Append16(bytes, 0); // no markers
     for (int i = 0; i < 16; ++i)
-        PutLong(bytes, 0x00FFFFFF);
+        Append32(bytes, 0x00FFFFFF);
     std::vector<std::uint8_t> font(104, 0);
     font[0] = 'S';
     font[100] = 16;
@@ -57,16 +42,16 @@ std::vector<std::uint8_t> SelectorTest::DrawingBytes(int blackRows)
     constexpr unsigned rowBytes = 8, imageBytes = 2 * rowBytes;
     bytes.push_back('B');
     bytes.push_back('M');
-    PutLong(bytes, 14 + 40 + imageBytes);
-    PutLong(bytes, 0);
-    PutLong(bytes, 0);
-    PutLong(bytes, 40);
-    PutLong(bytes, 2);
-    PutLong(bytes, 2);
-    PutWord(bytes, 1);
-    PutWord(bytes, 24);
+    Append32(bytes, 14 + 40 + imageBytes);
+    Append32(bytes, 0);
+    Append32(bytes, 0);
+    Append32(bytes, 40);
+    Append32(bytes, 2);
+    Append32(bytes, 2);
+    Append16(bytes, 1);
+    Append16(bytes, 24);
     for (int i = 0; i < 6; ++i)
-        PutLong(bytes, i == 1 ? imageBytes : 0);
+        Append32(bytes, i == 1 ? imageBytes : 0);
     bytes.insert(bytes.end(), imageBytes, 0xFF);
     return bytes;
 }
