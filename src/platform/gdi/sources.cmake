@@ -11,6 +11,7 @@ set(PLATFORM_GDI_SOURCES
     gdi/fonts.cpp
     gdi/gdi_objects.cpp
     gdi/picture_files.cpp
+    gdi/png_files.cpp
     gdi/pixels_and_fills.cpp
     gdi/resource_images.cpp
     gdi/shapes.cpp
