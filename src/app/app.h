@@ -21,6 +21,10 @@ LRESULT MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Start-up up to the message loop: false when the program cannot start.
 bool StartProgram(HINSTANCE instance, HINSTANCE previous, int showCommand);
+// Opens the drawing named on the command line, if any, as the selector opens
+// its choice: a file that is not a drawing gets its message, and the title
+// drawing stays.
+void OpenCommandLineDrawing(const char* commandLine);
 // One turn of the message loop for a message already taken from the queue.
 void ProcessMessage(const MSG& msg);
 // What start-up frees after the loop has ended.

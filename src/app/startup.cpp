@@ -3,9 +3,12 @@
 #include "canvas/canvas.h"
 #include "canvas/show_where.h"
 #include "document/document.h"
+#include "files/files.h"
 #include "print/print.h"
 #include "resources/resource.h"
 #include "selector/selector.h"
+
+#include <filesystem>
 
 namespace {
 
@@ -116,9 +119,23 @@ void EndProgram()
     ForgetPrinter();
 }
 
-int WinMain(HINSTANCE instance, HINSTANCE previous, char*, int showCommand)
+void OpenCommandLineDrawing(const char* commandLine)
+{
+    if (!commandLine || !*commandLine) return;
+    // A drawing in the current folder goes by its own name, as the selector
+    // gives it, so the title shows "cat.PTN" rather than a whole path.
+    std::filesystem::path name(commandLine);
+    std::error_code error;
+    if (name.is_absolute() && name.parent_path() == std::filesystem::current_path(error))
+        name = name.filename();
+    OpenDrawing(name.c_str());
+    SyncToolButtons();
+}
+
+int WinMain(HINSTANCE instance, HINSTANCE previous, char* commandLine, int showCommand)
 {
     if (!StartProgram(instance, previous, showCommand)) return 0;
+    OpenCommandLineDrawing(commandLine);
     MSG msg;
     while (GetMessage(&msg, nullptr, 0, 0))
         ProcessMessage(msg);

@@ -30,6 +30,10 @@ int main(int argc, char* argv[])
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, askWindowsToEndSession);
     CloseWindowsOnTermination();
     static InstanceRecord instance;
-    static char commandLine[] = "";
+    // Qt has taken its own options out of argv; what is left is the program's.
+    // The desktop passes one file name, which may hold spaces, so it is
+    // handed over whole rather than joined with others into one line.
+    static char noCommandLine[] = "";
+    char* commandLine = argc > 1 ? argv[1] : noCommandLine;
     return WinMain(&instance, nullptr, commandLine, SW_SHOWNORMAL);
 }

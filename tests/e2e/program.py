@@ -10,12 +10,12 @@ import time
 import screen
 
 
-def start(program):
+def start(program, arguments=()):
     """Starts the program with a private profile folder; returns (process, work folder)."""
     work = tempfile.mkdtemp(prefix="pintora-e2e-")
     env = dict(os.environ, XDG_CONFIG_HOME=work)
     env.pop("QT_QPA_PLATFORM", None)
-    return subprocess.Popen([program], env=env), work
+    return subprocess.Popen([program, *arguments], env=env), work
 
 
 def stop(process):

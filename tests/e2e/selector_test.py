@@ -6,33 +6,18 @@ main window."""
 
 import os
 import shutil
-import struct
 import sys
 import tempfile
 import time
 
 import program
+from drawings import drawing_bytes
 from screen import screenshot, settled
 
 BLACK = (0, 0, 0)
 BLUE = (0, 0, 255)
 THUMBNAIL_COLUMNS = (13, 172, 331)  # client x of each column's thumbnail
 PICTURE = (240, 160)
-
-
-def drawing_bytes(colour):
-    """A drawing without markers: an all-black thumbnail and a picture of one colour."""
-    width, height = PICTURE
-    row = bytes(colour[::-1]) * width
-    row += b"\0" * (-len(row) % 4)
-    image = row * height
-    prefix = b"PTN" + struct.pack("<h", 0) + struct.pack("<I", 0xFFFFFF) * 16
-    prefix += b"SYSTEM".ljust(100, b"\0") + struct.pack("<hh", 16, 400)
-    prefix += b"\0" * 2048
-    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(image), 0, 0, 0, 0)
-    header = b"BM" + struct.pack("<IHHI", 14 + len(info) + len(image), 0, 0,
-                                 len(prefix) + 14 + len(info))
-    return prefix + header + info + image
 
 
 def thumbnail_runs(shot, window):
@@ -57,7 +42,7 @@ def main():
     folder = tempfile.mkdtemp(prefix="pintora-e2e-drawings-")
     for i in range(1, 9):
         with open(os.path.join(folder, f"drawing-{i}.PTN"), "wb") as f:
-            f.write(drawing_bytes(BLUE if i == 8 else (255, 255, 255)))
+            f.write(drawing_bytes(BLUE if i == 8 else (255, 255, 255), PICTURE))
     os.chdir(folder)  # the program lists the directory it starts in
     running, work = program.start(executable)
     try:
