@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Draws docs/samples.png: every drawing in assets/drawings as a child gets it
+# (its numbers) beside the same drawing coloured in, with its name underneath.
+# The pictures come from the program's own reader and colouring (the
+# sample_maker tool); ImageMagick lays them out.
+#   tools/make_contact_sheet.sh [BUILD_FOLDER]   (default: build)
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+root="$(dirname "$here")"
+build="${1:-$root/build}"
+
+cmake --build "$build" --target sample_maker >/dev/null
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+QT_QPA_PLATFORM=offscreen "$build/tests/samples/sample_maker" show "$root/assets/drawings" "$work"
+
+tiles=()
+for numbers in "$work"/*-numbers.bmp; do
+    name="$(basename "$numbers" -numbers.bmp)"
+    convert "$numbers" "$work/$name-coloured.bmp" -resize 50% -bordercolor white -border 6 \
+        +append "$work/$name.png"
+    tiles+=(-label "$name" "$work/$name.png")
+done
+mkdir -p "$root/docs"
+montage "${tiles[@]}" -tile 2x -geometry +14+10 -font DejaVu-Sans-Bold -pointsize 24 \
+    -background white "$root/docs/samples.png"
