@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Draws docs/samples.png: every drawing in assets/drawings as a child gets it
-# (its numbers) beside the same drawing coloured in, with its name underneath.
+# (its numbers) with the same drawing coloured in beside it, and its name
+# underneath.
 # The pictures come from the program's own reader and colouring (the
 # sample_maker tool); ImageMagick lays them out.
 #   tools/make_contact_sheet.sh [BUILD_FOLDER]   (default: build)
@@ -17,8 +18,9 @@ QT_QPA_PLATFORM=offscreen "$build/tests/samples/sample_maker" show "$root/assets
 tiles=()
 for numbers in "$work"/*-numbers.bmp; do
     name="$(basename "$numbers" -numbers.bmp)"
-    convert "$numbers" "$work/$name-coloured.bmp" -resize 50% -bordercolor white -border 6 \
-        +append "$work/$name.png"
+    # The numbers stay big enough to read; the coloured one is a small key beside it.
+    convert "$numbers" -resize 70% \( "$work/$name-coloured.bmp" -resize 35% -bordercolor white \
+        -border 10 \) -gravity north +append "$work/$name.png"
     tiles+=(-label "$name" "$work/$name.png")
 done
 mkdir -p "$root/docs"

@@ -87,14 +87,14 @@ def fish(p):
     fins = p.new_region("yellow")
     p.paint(fins, [(560, 280)] + bezier((540, 270), (640, 150), (730, 140)) +
             bezier((730, 140), (690, 280), (730, 420)) + bezier((730, 420), (640, 410), (540, 290)))
-    p.paint(fins, bezier((250, 200), (300, 70), (420, 20), (520, 20), (560, 200)))
-    p.paint(fins, bezier((300, 380), (330, 520), (470, 540), (520, 380)))
+    p.paint(fins, bezier((250, 190), (320, 60), (430, 30), (540, 20))
+            + bezier((540, 20), (510, 90), (530, 150), (560, 200)))
     body = p.new_region("orange")
     p.paint(body, ellipse(380, 270, 220, 140))
     for x in (330, 470):
         p.paint(p.new_region("yellow"),
-                bezier((x - 35, 140), (x - 60, 280), (x - 35, 420)) +
-                bezier((x + 35, 420), (x + 10, 280), (x + 35, 140)), within=body)
+                bezier((x - 35, 100), (x - 65, 280), (x - 35, 460)) +
+                bezier((x + 35, 460), (x + 5, 280), (x + 35, 100)), within=body)
     p.stroke([(220, 235), (220, 235)], 26)
     p.stroke(bezier((172, 300), (192, 320), (217, 315)), INK)
     for cx, cy, r in ((110, 150, 50), (185, 65, 45)):
