@@ -204,10 +204,10 @@ def tree(p):
 
 
 def shapes(p):
-    p.paint(p.new_region("red"), circle(170, 170, 120))
-    p.paint(p.new_region("blue"), rect(310, 60, 530, 280))
+    p.paint(p.new_region("red"), circle(160, 170, 115))
+    p.paint(p.new_region("blue"), rect(305, 65, 505, 265))
     p.paint(p.new_region("yellow"), [(100, 550), (230, 320), (360, 550)])
-    p.paint(p.new_region("orange"), star(640, 190, 150, 72))
+    p.paint(p.new_region("orange"), star(660, 190, 138, 68))
     p.paint(p.new_region("pink"), heart(570, 460, 120))
 
 
