@@ -199,7 +199,7 @@ def tree(p):
     for cx, cy, r in ((400, 200, 130), (280, 250, 100), (520, 250, 100), (320, 140, 95),
                       (480, 140, 95), (400, 300, 100)):
         p.paint(crown, circle(cx, cy, r))
-    for cx, cy in ((320, 220), (480, 250), (400, 120), (400, 330)):
+    for cx, cy in ((315, 215), (485, 245), (400, 140), (400, 335)):
         p.paint(p.new_region("red"), circle(cx, cy, 46))
 
 
@@ -267,6 +267,42 @@ def boat(p):
     p.paint(p.new_region("brown"), [(190, 390), (630, 390), (560, 490), (260, 490)])
 
 
+def duck(p):
+    p.paint(p.new_region("grass"), hill(420, 430, 400))
+    sun(p, 690, 100, 55)
+    p.paint(p.new_region("sea"), ellipse(400, 505, 320, 85))
+    body = p.new_region("yellow")
+    p.paint(body, [(210, 390), (140, 290)] + bezier((140, 290), (220, 300), (290, 340)))
+    p.paint(body, ellipse(370, 400, 190, 100))
+    p.paint(p.new_region("orange"), ellipse(650, 255, 80, 46))
+    p.paint(p.new_region("yellow"), circle(520, 245, 92))
+    p.stroke([(545, 220), (545, 220)], 24)
+    p.stroke(bezier((270, 380), (350, 450), (450, 390)), INK)
+    for x in (160, 620):
+        p.stroke(bezier((x - 40, 520), (x - 20, 505), (x, 520), (x + 20, 505), (x + 40, 520)), INK)
+
+
+def ladybird(p):
+    p.paint(p.new_region("leaf"), ellipse(400, 320, 360, 230, turn=math.radians(-12)))
+    # The vein shows on the leaf only, either side of the ladybird.
+    vein = [(x, y) for x, y in bezier((80, 400), (400, 330), (730, 230), steps=200)
+            if ((x - 400) / 172.0) ** 2 + ((y - 340) / 202.0) ** 2 > 1]
+    p.stroke([q for q in vein if q[0] < 400], INK)
+    p.stroke([q for q in vein if q[0] > 400], INK)
+    shell = ellipse(400, 340, 170, 200)
+    for side in (-1, 1):
+        half = [(x, y) for x, y in shell if (x - 400) * side >= 0]
+        half.sort(key=lambda q: math.atan2(q[1] - 340, (q[0] - 400) * side))
+        p.paint(p.new_region("red"), [(400, 140)] + half + [(400, 540)])
+    p.blacken(ellipse(400, 150, 95, 70))
+    for side in (-1, 1):
+        p.stroke(bezier((400 + side * 40, 90), (400 + side * 60, 40), (400 + side * 110, 30)), INK)
+        p.stroke([(400 + side * 110, 30), (400 + side * 110, 30)], 16)
+        for x, y in ((90, 280), (60, 390), (80, 470)):
+            p.blacken(circle(400 + side * x, y, 26))
+    p.stroke([(400, 210), (400, 540)], INK)
+
+
 def arch(cx, base, rx, ry):
     """The upper half of an ellipse standing on the line y = base."""
     return [(cx + rx * math.cos(math.pi * i / 120), base - ry * math.sin(math.pi * i / 120))
@@ -299,6 +335,8 @@ DRAWINGS = [
     ("letters", "sand", letters),
     ("rainbow", "sky", rainbow),
     ("boat", "sky", boat),
+    ("duck", "sky", duck),
+    ("ladybird", "sky", ladybird),
 ]
 
 

@@ -15,7 +15,10 @@ cmake --build "$build" --target sample_maker >/dev/null
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 python3 "$here/make_samples.py" "$work"
+# The drawings are replaced only when every one has come out sound.
+mkdir -p "$work/drawings"
+QT_QPA_PLATFORM=offscreen "$build/tests/samples/sample_maker" make "$work" "$work/drawings"
 rm -f "$root"/assets/drawings/*.PTN
 mkdir -p "$root/assets/drawings"
-QT_QPA_PLATFORM=offscreen "$build/tests/samples/sample_maker" make "$work" "$root/assets/drawings"
+cp "$work"/drawings/*.PTN "$root/assets/drawings/"
 bash "$here/make_contact_sheet.sh" "$build"
