@@ -270,7 +270,7 @@ def boat(p):
 def duck(p):
     p.paint(p.new_region("grass"), hill(420, 430, 400))
     sun(p, 690, 100, 55)
-    p.paint(p.new_region("sea"), ellipse(400, 505, 320, 85))
+    p.paint(p.new_region("sea"), ellipse(400, 495, 320, 78))
     body = p.new_region("yellow")
     p.paint(body, [(210, 390), (140, 290)] + bezier((140, 290), (220, 300), (290, 340)))
     p.paint(body, ellipse(370, 400, 190, 100))
