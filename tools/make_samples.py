@@ -9,7 +9,9 @@ the program's own code, which also puts each number at its area's deepest
 point and validates the drawing.
 
 Numbers 1 to 9 are the colours a drawing uses, so every label is one digit;
-0 stays black and the other entries are further colours to play with.
+0 stays black, 15 white, and the entries between are further colours to play
+with. Region 0 is each picture's background: painting it again cuts a hole
+(the inside of a letter) that takes the background's colour.
 """
 
 import math
@@ -17,8 +19,8 @@ import os
 import sys
 
 import bmpio
-from sample_art import (Picture, bezier, circle, ellipse, heart, rect, rounded_rect,
-                        star)
+from sample_art import (Picture, arch, bezier, circle, ellipse, heart, rect, rounded_rect,
+                        star, thick_path)
 
 WIDTH, HEIGHT = 800, 600
 FRAME = 4
@@ -301,25 +303,6 @@ def ladybird(p):
         for x, y in ((90, 280), (60, 390), (80, 470)):
             p.blacken(circle(400 + side * x, y, 26))
     p.stroke([(400, 210), (400, 540)], INK)
-
-
-def arch(cx, base, rx, ry):
-    """The upper half of an ellipse standing on the line y = base."""
-    return [(cx + rx * math.cos(math.pi * i / 120), base - ry * math.sin(math.pi * i / 120))
-            for i in range(121)]
-
-
-def thick_path(points, half):
-    """A band of the given half-width along a polyline, as one polygon."""
-    left, right = [], []
-    for i, (x, y) in enumerate(points):
-        ax, ay = points[max(0, i - 1)]
-        bx, by = points[min(len(points) - 1, i + 1)]
-        length = math.hypot(bx - ax, by - ay) or 1.0
-        nx, ny = -(by - ay) / length * half, (bx - ax) / length * half
-        left.append((x + nx, y + ny))
-        right.append((x - nx, y - ny))
-    return left + right[::-1]
 
 
 DRAWINGS = [

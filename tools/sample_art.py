@@ -233,15 +233,23 @@ def heart(cx, cy, size, steps=160):
     return points
 
 
-def band(cx, cy, outer, inner, start, end, steps=120):
-    """The part of a ring between two angles (degrees, counter-clockwise from the right)."""
-    outside = [(cx + outer * math.cos(math.radians(start + (end - start) * i / steps)),
-                cy - outer * math.sin(math.radians(start + (end - start) * i / steps)))
-               for i in range(steps + 1)]
-    inside = [(cx + inner * math.cos(math.radians(end - (end - start) * i / steps)),
-               cy - inner * math.sin(math.radians(end - (end - start) * i / steps)))
-              for i in range(steps + 1)]
-    return outside + inside
+def arch(cx, base, rx, ry, steps=120):
+    """The upper half of an ellipse standing on the line y = base."""
+    return [(cx + rx * math.cos(math.pi * i / steps), base - ry * math.sin(math.pi * i / steps))
+            for i in range(steps + 1)]
+
+
+def thick_path(points, half):
+    """A band of the given half-width along a polyline, as one polygon."""
+    left, right = [], []
+    for i, (x, y) in enumerate(points):
+        ax, ay = points[max(0, i - 1)]
+        bx, by = points[min(len(points) - 1, i + 1)]
+        length = math.hypot(bx - ax, by - ay) or 1.0
+        nx, ny = -(by - ay) / length * half, (bx - ax) / length * half
+        left.append((x + nx, y + ny))
+        right.append((x - nx, y - ny))
+    return left + right[::-1]
 
 
 def bezier(*controls, steps=40):
