@@ -25,4 +25,6 @@ for numbers in "$work"/*-numbers.bmp; do
 done
 mkdir -p "$root/docs"
 montage "${tiles[@]}" -tile 2x -geometry +14+10 -font DejaVu-Sans-Bold -pointsize 24 \
-    -background white "$root/docs/samples.png"
+    -background white "$work/sheet.png"
+# A palette of 128 colours keeps every line and number and a quarter of the bytes.
+convert "$work/sheet.png" -strip -colors 128 "PNG8:$root/docs/samples.png"
