@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cassert>
 #include <cstring>
+#include <exception>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 // One pass over the pixels computes their luminance, counts it, writes a
@@ -158,6 +161,110 @@ void keepUnsettled(const std::uint8_t* level, int width, std::vector<Unsettled>&
     }
 }
 
+// What the first pass learns from a band of rows.
+struct BandScan {
+    int top = 0, bottom = 0;
+    // The histogram counts the pixels of a checkerboard, half of them: that
+    // halves the slowest step, and a line of any direction is still counted
+    // along its length. Four counts a level, so that neighbouring pixels of
+    // one level do not wait for each other's increment.
+    std::array<LuminanceHistogram, 4> counts {};
+    std::vector<Unsettled> unsettled;
+    std::vector<int> rowStart; // each row's first unsettled run, and the end
+    std::vector<std::uint8_t> levels;
+};
+
+// Eight equal levels: a flat stretch of paper or ink, counted at once.
+inline bool flatWord(const std::uint8_t* level)
+{
+    std::uint64_t word;
+    std::memcpy(&word, level, 8);
+    return word == level[0] * 0x0101010101010101;
+}
+
+void scanBand(const SourceRows& source, Image& out, BandScan& scan)
+{
+    const int width = source.width;
+    Bytes level(static_cast<std::size_t>(width));
+    scan.rowStart.assign(static_cast<std::size_t>(scan.bottom - scan.top) + 1, 0);
+    auto& counts = scan.counts;
+    for (int y = scan.top; y < scan.bottom; ++y) {
+        luminanceRow(source, y, level.data());
+        int x = y & 1;
+        for (; x + 6 < width; x += 8) {
+            if (x + 8 <= width && flatWord(level.data() + x)) {
+                counts[0][level[x]] += 4;
+                continue;
+            }
+            ++counts[0][level[x]];
+            ++counts[1][level[x + 2]];
+            ++counts[2][level[x + 4]];
+            ++counts[3][level[x + 6]];
+        }
+        for (; x < width; x += 2)
+            ++counts[0][level[x]];
+        // The guess, written while the row is in the cache (and after it was
+        // read: the source may be `out` itself): below the lowest threshold
+        // is dark whatever the picture's threshold turns out to be.
+        Colour* row = out.colourRow(y);
+        for (int i = 0; i < width; ++i)
+            row[i] = level[i] < LowestThreshold ? Black : White;
+        keepUnsettled(level.data(), width, scan.unsettled, scan.levels);
+        scan.rowStart[static_cast<std::size_t>(y - scan.top) + 1]
+            = static_cast<int>(scan.unsettled.size());
+    }
+}
+
+// Splits the rows into `bands` bands of about equal height, each scanned on
+// a thread of its own (the first on the caller's). Each band writes only its
+// own rows and keeps its own findings, which are joined in row order: the
+// result does not depend on the number of bands.
+std::vector<BandScan> scanInBands(const SourceRows& source, Image& out, int bands)
+{
+    std::vector<BandScan> scans(static_cast<std::size_t>(bands));
+    for (std::size_t b = 0; b < scans.size(); ++b) {
+        const auto edge = [&](std::size_t i) {
+            return static_cast<int>(
+                static_cast<long long>(source.height) * static_cast<long long>(i) / bands);
+        };
+        scans[b].top = edge(b);
+        scans[b].bottom = edge(b + 1);
+    }
+    std::vector<std::exception_ptr> failures(scans.size());
+    const auto scanOne = [&](std::size_t b) {
+        try {
+            scanBand(source, out, scans[b]);
+        } catch (...) {
+            failures[b] = std::current_exception();
+        }
+    };
+    std::vector<std::thread> helpers;
+    for (std::size_t b = 1; b < scans.size(); ++b) {
+        try {
+            helpers.emplace_back(scanOne, b);
+        } catch (const std::system_error&) {
+            scanOne(b); // no thread to be had: this one does it
+        }
+    }
+    scanOne(0);
+    for (std::thread& helper : helpers)
+        helper.join();
+    for (const std::exception_ptr& failure : failures)
+        if (failure) std::rethrow_exception(failure);
+    return scans;
+}
+
+// Threads are worth starting only for pictures of a million pixels or more.
+constexpr long long PixelsPerBand = 1 << 20;
+constexpr unsigned MostBands = 4;
+
+int bandsFor(const SourceRows& source)
+{
+    const long long pixels = static_cast<long long>(source.width) * source.height;
+    const unsigned cores = std::clamp(std::thread::hardware_concurrency(), 1u, MostBands);
+    return static_cast<int>(std::clamp(pixels / PixelsPerBand, 1LL, static_cast<long long>(cores)));
+}
+
 // The light runs of row y: the gaps between its dark runs that stay.
 template<typename Visit>
 void forEachLightRun(
@@ -230,72 +337,52 @@ int otsuThreshold(const LuminanceHistogram& histogram)
     return std::clamp(best, LowestThreshold, HighestThreshold);
 }
 
-void cleanLineArt(const SourceRows& source, Image& out)
+void cleanLineArt(const SourceRows& source, Image& out, int bands)
 {
     const int width = source.width;
     const int height = source.height;
     if (width <= 0 || height <= 0) return;
     assert(!out.isMono() && out.width() == width && out.height() == height);
-    Bytes level(static_cast<std::size_t>(width));
-    std::vector<Unsettled> unsettled;
-    std::vector<int> unsettledRow(static_cast<std::size_t>(height) + 1, 0);
-    std::vector<std::uint8_t> unsettledLevels;
-    // The histogram counts the pixels of a checkerboard, half of them: that
-    // halves the slowest step, and a line of any direction is still counted
-    // along its length. Four counts a level, so that neighbouring pixels of
-    // one level do not wait for each other's increment.
-    std::array<LuminanceHistogram, 4> counts {};
-    for (int y = 0; y < height; ++y) {
-        luminanceRow(source, y, level.data());
-        int x = y & 1;
-        for (; x + 6 < width; x += 8) {
-            ++counts[0][level[x]];
-            ++counts[1][level[x + 2]];
-            ++counts[2][level[x + 4]];
-            ++counts[3][level[x + 6]];
-        }
-        for (; x < width; x += 2)
-            ++counts[0][level[x]];
-        // The guess, written while the row is in the cache (and after it was
-        // read: the source may be `out` itself): below the lowest threshold
-        // is dark whatever the picture's threshold turns out to be.
-        Colour* row = out.colourRow(y);
-        for (int i = 0; i < width; ++i)
-            row[i] = level[i] < LowestThreshold ? Black : White;
-        keepUnsettled(level.data(), width, unsettled, unsettledLevels);
-        unsettledRow[static_cast<std::size_t>(y) + 1] = static_cast<int>(unsettled.size());
-    }
+    std::vector<BandScan> scans = scanInBands(source, out, std::clamp(bands, 1, height));
     LuminanceHistogram histogram {};
-    for (const LuminanceHistogram& part : counts)
-        for (int i = 0; i < 256; ++i)
-            histogram[i] += part[i];
+    for (const BandScan& scan : scans)
+        for (const LuminanceHistogram& part : scan.counts)
+            for (int i = 0; i < 256; ++i)
+                histogram[i] += part[i];
     const int threshold = otsuThreshold(histogram);
 
     // The dark runs, painted black over the guess where it said white.
     RunAreas darkRuns(height);
-    for (int y = 0; y < height; ++y) {
-        darkRuns.beginRow(Corners);
-        Colour* row = out.colourRow(y);
-        for (int i = unsettledRow[y]; i < unsettledRow[static_cast<std::size_t>(y) + 1]; ++i) {
-            const Unsettled& run = unsettled[static_cast<std::size_t>(i)];
-            const std::uint8_t* levels = unsettledLevels.data() + run.levels;
-            const auto dark = [&](int x) { return levels[x - run.left] < threshold; };
-            for (int x = run.left; x < run.right;) {
-                while (x < run.right && !dark(x))
-                    ++x;
-                const int left = x;
-                while (x < run.right && dark(x))
-                    ++x;
-                if (x == left) continue;
-                darkRuns.add(left, x);
-                // The darkest are black already; only their grey edges change.
-                for (int i = left; i < x; ++i)
-                    if (levels[i - run.left] >= LowestThreshold) row[i] = Black;
+    for (const BandScan& scan : scans)
+        for (int y = scan.top; y < scan.bottom; ++y) {
+            darkRuns.beginRow(Corners);
+            Colour* row = out.colourRow(y);
+            const int r = y - scan.top;
+            for (int i = scan.rowStart[r]; i < scan.rowStart[r + 1]; ++i) {
+                const Unsettled& run = scan.unsettled[static_cast<std::size_t>(i)];
+                const std::uint8_t* levels = scan.levels.data() + run.levels;
+                const auto dark = [&](int x) { return levels[x - run.left] < threshold; };
+                for (int x = run.left; x < run.right;) {
+                    while (x < run.right && !dark(x))
+                        ++x;
+                    const int left = x;
+                    while (x < run.right && dark(x))
+                        ++x;
+                    if (x == left) continue;
+                    darkRuns.add(left, x);
+                    // The darkest are black already; only their grey edges change.
+                    for (int i = left; i < x; ++i)
+                        if (levels[i - run.left] >= LowestThreshold) row[i] = Black;
+                }
             }
         }
-    }
     darkRuns.endRows();
     removeSmallAreas(darkRuns, out);
+}
+
+void cleanLineArt(const SourceRows& source, Image& out)
+{
+    cleanLineArt(source, out, bandsFor(source));
 }
 
 void removeSpecksAndHoles(Image& picture)

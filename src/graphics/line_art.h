@@ -51,6 +51,10 @@ int otsuThreshold(const LuminanceHistogram& histogram);
 // that also writes `out`, one over a byte per pixel, union-find over the runs
 // of dark pixels, and a second write of the dark pixels only.
 void cleanLineArt(const SourceRows& source, Image& out);
+// The same with the pass over the source split into `bands` bands of rows,
+// each on a thread of its own: the result is the same for any number.
+// cleanLineArt above chooses it from the picture's size and the cores.
+void cleanLineArt(const SourceRows& source, Image& out, int bands);
 
 // The speck and hole removal alone, on an image that holds only black and
 // white (Colour32): the last step of cleanLineArt.

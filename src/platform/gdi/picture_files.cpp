@@ -1,4 +1,5 @@
 #include "graphics/line_art.h"
+#include "platform/gdi/fresh_pages.h"
 #include "platform/gdi/gdi_objects.h"
 #include "platform/pictures.h"
 
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -102,14 +104,18 @@ HBITMAP LoadLineArtPicture(const char* path, PictureReadResult& result)
     // fresh memory is slow to touch.
     HBITMAP bitmap = nullptr;
     QImage image;
+    std::optional<FreshPagesAhead> pages;
     const QImage::Format decoded = reader.imageFormat();
     if (size.isValid() && (decoded == QImage::Format_RGB32 || decoded == QImage::Format_ARGB32)) {
         bitmap = NewUnfilledBitmap(size.width(), size.height());
-        if (bitmap)
+        if (bitmap) {
+            pages.emplace(bitmap->image.bytes(), bitmap->image.byteCount());
             image = QImage(bitmap->image.bytes(), size.width(), size.height(),
                 static_cast<qsizetype>(bitmap->image.stride()), decoded);
+        }
     }
     const bool read = reader.read(&image);
+    pages.reset(); // done before the bitmap can go
     if (!read || TooLarge(image.size())) {
         image = QImage();
         DeleteObject(bitmap);
