@@ -161,9 +161,12 @@ void keepUnsettled(const std::uint8_t* level, int width, std::vector<Unsettled>&
     }
 }
 
+} // namespace
+
 // What the first pass learns from a band of rows.
 struct BandScan {
     int top = 0, bottom = 0;
+    int next = 0; // the first row not yet scanned
     // The histogram counts the pixels of a checkerboard, half of them: that
     // halves the slowest step, and a line of any direction is still counted
     // along its length. Four counts a level, so that neighbouring pixels of
@@ -172,7 +175,29 @@ struct BandScan {
     std::vector<Unsettled> unsettled;
     std::vector<int> rowStart; // each row's first unsettled run, and the end
     std::vector<std::uint8_t> levels;
+    // The threshold each row was first written with: Otsu's over the rows
+    // before it, which for most pictures is soon the final one, so that few
+    // pixels need writing again once the whole picture has been counted.
+    std::vector<std::uint8_t> guess;
+    int estimate = LowestThreshold;
+    Bytes level; // the luminance of the row at hand
+
+    BandScan(int top, int bottom)
+        : top(top)
+        , bottom(bottom)
+        , next(top)
+        , rowStart(static_cast<std::size_t>(bottom - top) + 1, 0)
+        , guess(static_cast<std::size_t>(bottom - top), 0)
+    {
+    }
+
+    void scanRows(const SourceRows& source, Image& out, int end);
+
+private:
+    void reestimate();
 };
+
+namespace {
 
 // Eight equal levels: a flat stretch of paper or ink, counted at once.
 inline bool flatWord(const std::uint8_t* level)
@@ -182,13 +207,26 @@ inline bool flatWord(const std::uint8_t* level)
     return word == level[0] * 0x0101010101010101;
 }
 
-void scanBand(const SourceRows& source, Image& out, BandScan& scan)
+// The estimate is renewed every so many rows: often enough to settle early,
+// rarely enough to cost nothing.
+constexpr int RowsPerEstimate = 32;
+
+} // namespace
+
+void BandScan::reestimate()
+{
+    LuminanceHistogram histogram {};
+    for (const LuminanceHistogram& part : counts)
+        for (std::size_t i = 0; i < 256; ++i)
+            histogram[i] += part[i];
+    estimate = otsuThreshold(histogram);
+}
+
+void BandScan::scanRows(const SourceRows& source, Image& out, int end)
 {
     const int width = source.width;
-    Bytes level(static_cast<std::size_t>(width));
-    scan.rowStart.assign(static_cast<std::size_t>(scan.bottom - scan.top) + 1, 0);
-    auto& counts = scan.counts;
-    for (int y = scan.top; y < scan.bottom; ++y) {
+    level.resize(static_cast<std::size_t>(width));
+    for (int y = next; y < end; ++y) {
         luminanceRow(source, y, level.data());
         int x = y & 1;
         for (; x + 6 < width; x += 8) {
@@ -204,16 +242,20 @@ void scanBand(const SourceRows& source, Image& out, BandScan& scan)
         for (; x < width; x += 2)
             ++counts[0][level[x]];
         // The guess, written while the row is in the cache (and after it was
-        // read: the source may be `out` itself): below the lowest threshold
-        // is dark whatever the picture's threshold turns out to be.
+        // read: the source may be `out` itself).
+        const auto r = static_cast<std::size_t>(y - top);
+        if (r % RowsPerEstimate == 0) reestimate();
+        guess[r] = static_cast<std::uint8_t>(estimate);
         Colour* row = out.colourRow(y);
         for (int i = 0; i < width; ++i)
-            row[i] = level[i] < LowestThreshold ? Black : White;
-        keepUnsettled(level.data(), width, scan.unsettled, scan.levels);
-        scan.rowStart[static_cast<std::size_t>(y - scan.top) + 1]
-            = static_cast<int>(scan.unsettled.size());
+            row[i] = level[i] < estimate ? Black : White;
+        keepUnsettled(level.data(), width, unsettled, levels);
+        rowStart[r + 1] = static_cast<int>(unsettled.size());
     }
+    next = std::max(next, end);
 }
+
+namespace {
 
 // Splits the rows into `bands` bands of about equal height, each scanned on
 // a thread of its own (the first on the caller's). Each band writes only its
@@ -221,19 +263,18 @@ void scanBand(const SourceRows& source, Image& out, BandScan& scan)
 // result does not depend on the number of bands.
 std::vector<BandScan> scanInBands(const SourceRows& source, Image& out, int bands)
 {
-    std::vector<BandScan> scans(static_cast<std::size_t>(bands));
-    for (std::size_t b = 0; b < scans.size(); ++b) {
-        const auto edge = [&](std::size_t i) {
-            return static_cast<int>(
-                static_cast<long long>(source.height) * static_cast<long long>(i) / bands);
+    std::vector<BandScan> scans;
+    scans.reserve(static_cast<std::size_t>(bands));
+    for (int b = 0; b < bands; ++b) {
+        const auto edge = [&](int i) {
+            return static_cast<int>(static_cast<long long>(source.height) * i / bands);
         };
-        scans[b].top = edge(b);
-        scans[b].bottom = edge(b + 1);
+        scans.emplace_back(edge(b), edge(b + 1));
     }
     std::vector<std::exception_ptr> failures(scans.size());
     const auto scanOne = [&](std::size_t b) {
         try {
-            scanBand(source, out, scans[b]);
+            scans[b].scanRows(source, out, scans[b].bottom);
         } catch (...) {
             failures[b] = std::current_exception();
         }
@@ -303,6 +344,50 @@ void removeSmallAreas(RunAreas& dark, Image& out)
     }
 }
 
+// Once every row is scanned: the picture's threshold, the pixels whose
+// guess it overturns, then the dark runs and the specks and holes.
+void finishScans(const std::vector<BandScan>& scans, Image& out)
+{
+    LuminanceHistogram histogram {};
+    for (const BandScan& scan : scans)
+        for (const LuminanceHistogram& part : scan.counts)
+            for (std::size_t i = 0; i < 256; ++i)
+                histogram[i] += part[i];
+    const int threshold = otsuThreshold(histogram);
+
+    RunAreas darkRuns(out.height());
+    for (const BandScan& scan : scans)
+        for (int y = scan.top; y < scan.bottom; ++y) {
+            darkRuns.beginRow(Corners);
+            const auto r = static_cast<std::size_t>(y - scan.top);
+            // Levels from `low` up to `high` were guessed on the wrong side.
+            const int guess = scan.guess[r];
+            const int low = std::min(guess, threshold);
+            const int high = std::max(guess, threshold);
+            Colour* row = out.colourRow(y);
+            for (int i = scan.rowStart[r]; i < scan.rowStart[r + 1]; ++i) {
+                const Unsettled& run = scan.unsettled[static_cast<std::size_t>(i)];
+                const std::uint8_t* levels = scan.levels.data() + run.levels;
+                const auto dark = [&](int x) { return levels[x - run.left] < threshold; };
+                for (int x = run.left; x < run.right;) {
+                    while (x < run.right && !dark(x))
+                        ++x;
+                    const int left = x;
+                    while (x < run.right && dark(x))
+                        ++x;
+                    if (x > left) darkRuns.add(left, x);
+                }
+                if (low == high) continue;
+                for (int x = run.left; x < run.right; ++x) {
+                    const int level = levels[x - run.left];
+                    if (level >= low && level < high) row[x] = level < threshold ? Black : White;
+                }
+            }
+        }
+    darkRuns.endRows();
+    removeSmallAreas(darkRuns, out);
+}
+
 } // namespace
 
 int otsuThreshold(const LuminanceHistogram& histogram)
@@ -339,45 +424,36 @@ int otsuThreshold(const LuminanceHistogram& histogram)
 
 void cleanLineArt(const SourceRows& source, Image& out, int bands)
 {
-    const int width = source.width;
-    const int height = source.height;
-    if (width <= 0 || height <= 0) return;
-    assert(!out.isMono() && out.width() == width && out.height() == height);
-    std::vector<BandScan> scans = scanInBands(source, out, std::clamp(bands, 1, height));
-    LuminanceHistogram histogram {};
-    for (const BandScan& scan : scans)
-        for (const LuminanceHistogram& part : scan.counts)
-            for (int i = 0; i < 256; ++i)
-                histogram[i] += part[i];
-    const int threshold = otsuThreshold(histogram);
+    if (source.width <= 0 || source.height <= 0) return;
+    assert(!out.isMono() && out.width() == source.width && out.height() == source.height);
+    finishScans(scanInBands(source, out, std::clamp(bands, 1, source.height)), out);
+}
 
-    // The dark runs, painted black over the guess where it said white.
-    RunAreas darkRuns(height);
-    for (const BandScan& scan : scans)
-        for (int y = scan.top; y < scan.bottom; ++y) {
-            darkRuns.beginRow(Corners);
-            Colour* row = out.colourRow(y);
-            const int r = y - scan.top;
-            for (int i = scan.rowStart[r]; i < scan.rowStart[r + 1]; ++i) {
-                const Unsettled& run = scan.unsettled[static_cast<std::size_t>(i)];
-                const std::uint8_t* levels = scan.levels.data() + run.levels;
-                const auto dark = [&](int x) { return levels[x - run.left] < threshold; };
-                for (int x = run.left; x < run.right;) {
-                    while (x < run.right && !dark(x))
-                        ++x;
-                    const int left = x;
-                    while (x < run.right && dark(x))
-                        ++x;
-                    if (x == left) continue;
-                    darkRuns.add(left, x);
-                    // The darkest are black already; only their grey edges change.
-                    for (int i = left; i < x; ++i)
-                        if (levels[i - run.left] >= LowestThreshold) row[i] = Black;
-                }
-            }
-        }
-    darkRuns.endRows();
-    removeSmallAreas(darkRuns, out);
+LineArtCleaning::LineArtCleaning(Image& out)
+    : out_(out)
+{
+    assert(!out.isMono());
+    scans_.emplace_back(0, out.height());
+}
+
+LineArtCleaning::~LineArtCleaning() = default;
+
+int LineArtCleaning::rowsTaken() const
+{
+    return scans_.front().next;
+}
+
+void LineArtCleaning::takeRows(const SourceRows& source, int end)
+{
+    assert(source.width == out_.width() && source.height == out_.height());
+    scans_.front().scanRows(source, out_, std::min(end, out_.height()));
+}
+
+void LineArtCleaning::finish()
+{
+    assert(rowsTaken() == out_.height());
+    if (out_.empty()) return;
+    finishScans(scans_, out_);
 }
 
 void cleanLineArt(const SourceRows& source, Image& out)

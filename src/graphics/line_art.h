@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace gfx {
 
@@ -55,6 +56,31 @@ void cleanLineArt(const SourceRows& source, Image& out);
 // each on a thread of its own: the result is the same for any number.
 // cleanLineArt above chooses it from the picture's size and the cores.
 void cleanLineArt(const SourceRows& source, Image& out, int bands);
+
+struct BandScan;
+
+// cleanLineArt for a picture whose rows come from the top down, as a decoder
+// writes them: each row is taken while it is still in the cache, and the
+// result is the same as cleanLineArt's.
+class LineArtCleaning {
+public:
+    // `out` has the picture's size (Colour32) and outlives this.
+    explicit LineArtCleaning(Image& out);
+    ~LineArtCleaning();
+    LineArtCleaning(const LineArtCleaning&) = delete;
+    LineArtCleaning& operator=(const LineArtCleaning&) = delete;
+
+    // Takes the source's rows from rowsTaken() up to `end` (not included);
+    // the source may be `out`'s own pixels, rows not yet taken left alone.
+    void takeRows(const SourceRows& source, int end);
+    int rowsTaken() const;
+    // Once every row is taken: writes the rest of the line art into `out`.
+    void finish();
+
+private:
+    Image& out_;
+    std::vector<BandScan> scans_;
+};
 
 // The speck and hole removal alone, on an image that holds only black and
 // white (Colour32): the last step of cleanLineArt.

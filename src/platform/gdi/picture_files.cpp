@@ -1,6 +1,7 @@
 #include "graphics/line_art.h"
 #include "platform/gdi/fresh_pages.h"
 #include "platform/gdi/gdi_objects.h"
+#include "platform/gdi/rows_as_decoded.h"
 #include "platform/pictures.h"
 
 #include <QBuffer>
@@ -101,10 +102,13 @@ HBITMAP LoadLineArtPicture(const char* path, PictureReadResult& result)
 
     // Colour pictures are decoded straight into the new bitmap and cleaned
     // where they lie: the decoder's own image would be as large again, and
-    // fresh memory is slow to touch.
+    // fresh memory is slow to touch. A JPEG's rows are taken as they are
+    // decoded, while still in the cache.
     HBITMAP bitmap = nullptr;
     QImage image;
     std::optional<FreshPagesAhead> pages;
+    std::optional<gfx::LineArtCleaning> cleaning;
+    std::optional<RowsAsDecoded> decoding;
     const QImage::Format decoded = reader.imageFormat();
     if (size.isValid() && (decoded == QImage::Format_RGB32 || decoded == QImage::Format_ARGB32)) {
         bitmap = NewUnfilledBitmap(size.width(), size.height());
@@ -112,6 +116,13 @@ HBITMAP LoadLineArtPicture(const char* path, PictureReadResult& result)
             pages.emplace(bitmap->image.bytes(), bitmap->image.byteCount());
             image = QImage(bitmap->image.bytes(), size.width(), size.height(),
                 static_cast<qsizetype>(bitmap->image.stride()), decoded);
+        }
+        if (bitmap && format == "jpeg" && decoded == QImage::Format_RGB32
+            && reader.transformation() == QImageIOHandler::TransformationNone) {
+            cleaning.emplace(bitmap->image);
+            decoding.emplace(bytes, bitmap->image, *cleaning);
+            reader.setDevice(&*decoding);
+            reader.setFormat(format);
         }
     }
     const bool read = reader.read(&image);
@@ -121,6 +132,17 @@ HBITMAP LoadLineArtPicture(const char* path, PictureReadResult& result)
         DeleteObject(bitmap);
         result = read ? PictureReadResult::TooLarge : PictureReadResult::NotPicture;
         return nullptr;
+    }
+    if (decoding && DecodedInto(image, bitmap)) {
+        if (!decoding->takeTheRest()) {
+            image = QImage();
+            DeleteObject(bitmap);
+            result = PictureReadResult::TooLarge;
+            return nullptr;
+        }
+        cleaning->finish();
+        result = PictureReadResult::Ok;
+        return bitmap;
     }
     // The reader made an image of its own (another format, or turned).
     if (!DecodedInto(image, bitmap)) {

@@ -15,6 +15,7 @@ set(PLATFORM_GDI_SOURCES
     gdi/png_files.cpp
     gdi/pixels_and_fills.cpp
     gdi/resource_images.cpp
+    gdi/rows_as_decoded.cpp
     gdi/shapes.cpp
     gdi/stock_objects.cpp
     gdi/text.cpp
