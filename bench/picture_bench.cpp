@@ -146,12 +146,15 @@ int main(int argc, char** argv)
     MakeJpeg();
     UseCleanedPicture();
 
+    // CPU time counts every thread: ours uses helpers where cores are free.
     benchmark::RegisterBenchmark("open a 4000 x 3000 JPEG as line art|ours", OpenAsLineArt)
         ->Unit(benchmark::kMillisecond)
+        ->MeasureProcessCPUTime()
         ->UseRealTime();
     benchmark::RegisterBenchmark(
         "open a 4000 x 3000 JPEG as line art|QImageReader::read alone", QtReadAlone)
         ->Unit(benchmark::kMillisecond)
+        ->MeasureProcessCPUTime()
         ->UseRealTime();
     benchmark::RegisterBenchmark(
         "Tidy Numbers, 4000 x 3000, 300 markers|ours", TidyNumbersOnLargePicture)

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -144,5 +145,66 @@ TEST(LineArt, PlainPicturesStayPlainInEveryLayout)
         for (int y = 0; y < 64; ++y)
             for (int x = 0; x < 64; ++x)
                 ASSERT_EQ(out.pixel(x, y), White) << static_cast<int>(c.layout);
+    }
+}
+
+// The cleaning split among threads, or taken a few rows at a time in place
+// (as a decoder hands them over), against the plain definition: one
+// threshold for the whole picture, then specks and holes removed. The ink
+// darkens halfway down, so the threshold guessed from the first rows is not
+// the picture's; rings and noise cross every band's edge.
+TEST(LineArt, ThreadsAndRowsTakenInPiecesGiveThePlainResult)
+{
+    const int width = 203;
+    const int height = 157;
+    std::vector<std::uint8_t> levels(static_cast<std::size_t>(width) * height, 250);
+    std::uint32_t seed = 11;
+    const auto random = [&seed](std::uint32_t below) {
+        seed = seed * 1103515245 + 12345;
+        return (seed >> 16) % below;
+    };
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const int dx = x % 50 - 25;
+            const int dy = y % 40 - 20;
+            const int ring = dx * dx + dy * dy;
+            std::uint8_t& level = levels[static_cast<std::size_t>(y) * width + x];
+            if (ring >= 150 && ring < 260) level = y < height / 2 ? 170 : 20;
+            if (random(20) == 0) level = static_cast<std::uint8_t>(random(256));
+        }
+    Argb picture(width, height, 0);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            picture.set(x, y, levels[static_cast<std::size_t>(y) * width + x]);
+
+    LuminanceHistogram checkerboard {};
+    for (int y = 0; y < height; ++y)
+        for (int x = y & 1; x < width; x += 2)
+            ++checkerboard[levels[static_cast<std::size_t>(y) * width + x]];
+    const int threshold = otsuThreshold(checkerboard);
+    Image plain(width, height, Format::Colour32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            plain.setPixel(
+                x, y, levels[static_cast<std::size_t>(y) * width + x] < threshold ? Black : White);
+    removeSpecksAndHoles(plain);
+    const std::vector<std::string> expected = art::rows(plain);
+
+    const SourceRows rows {picture.bytes.data(), static_cast<std::size_t>(width) * 4, width, height,
+        SourceLayout::Argb32};
+    for (const int bands : {1, 2, 3, 7, height + 5}) {
+        Image out(width, height, Format::Colour32);
+        cleanLineArt(rows, out, bands);
+        EXPECT_EQ(art::rows(out), expected) << bands << " bands";
+    }
+    for (const int piece : {1, 5, 64}) {
+        Image out(width, height, Format::Colour32);
+        std::memcpy(out.bytes(), picture.bytes.data(), picture.bytes.size());
+        const SourceRows own {out.bytes(), out.stride(), width, height, SourceLayout::Argb32};
+        LineArtCleaning cleaning(out);
+        while (cleaning.rowsTaken() < height)
+            cleaning.takeRows(own, cleaning.rowsTaken() + piece);
+        cleaning.finish();
+        EXPECT_EQ(art::rows(out), expected) << "rows taken " << piece << " at a time";
     }
 }

@@ -6,9 +6,11 @@
 
 namespace {
 
-// Rows marked ahead of the decoder: many more than it finishes between two
-// asks for bytes.
-constexpr int RowsAhead = 256;
+// The image marked ahead of the decoder: many more rows than it finishes
+// between two asks for bytes (a few kilobytes), even on plain paper, which
+// compresses to a few bytes a row.
+constexpr std::size_t BytesAhead = std::size_t {16} << 20;
+constexpr int LeastRowsAhead = 256;
 constexpr std::size_t AlphaByte = 3; // of a pixel, B, G, R, A in memory
 
 } // namespace
@@ -22,7 +24,9 @@ RowsAsDecoded::RowsAsDecoded(
 {
     // Every ask is seen here, not served from a buffer of QIODevice's own.
     open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-    markAhead(RowsAhead);
+    rowsAhead_
+        = static_cast<int>(std::max<std::size_t>(LeastRowsAhead, BytesAhead / image.stride()));
+    markAhead(rowsAhead_);
 }
 
 bool RowsAsDecoded::finished(int row) const
@@ -55,7 +59,7 @@ void RowsAsDecoded::takeFinishedRows()
         return;
     }
     // The decoder is at `row` now and has not written below it.
-    if (following_) markAhead(row + RowsAhead);
+    if (following_) markAhead(row + rowsAhead_);
 }
 
 qint64 RowsAsDecoded::readData(char* data, qint64 most)

@@ -41,6 +41,7 @@ private:
     gfx::Image& image_;
     gfx::LineArtCleaning& cleaning_;
     gfx::SourceRows rows_;
+    int rowsAhead_ = 0;
     int marked_ = 0; // rows up to here carry the marker or are finished
     bool following_ = true;
     bool failed_ = false;
