@@ -229,9 +229,18 @@ void BandScan::scanRows(const SourceRows& source, Image& out, int end)
     for (int y = next; y < end; ++y) {
         luminanceRow(source, y, level.data());
         int x = y & 1;
+        // Flat stretches of one level are summed here before they are
+        // counted, not added to one count eight pixels at a time.
+        std::uint8_t flatLevel = level[0];
+        std::uint32_t flatCount = 0;
         for (; x + 6 < width; x += 8) {
             if (x + 8 <= width && flatWord(level.data() + x)) {
-                counts[0][level[x]] += 4;
+                if (level[x] != flatLevel) {
+                    counts[3][flatLevel] += flatCount;
+                    flatLevel = level[x];
+                    flatCount = 0;
+                }
+                flatCount += 4;
                 continue;
             }
             ++counts[0][level[x]];
@@ -239,6 +248,7 @@ void BandScan::scanRows(const SourceRows& source, Image& out, int end)
             ++counts[2][level[x + 4]];
             ++counts[3][level[x + 6]];
         }
+        counts[3][flatLevel] += flatCount;
         for (; x < width; x += 2)
             ++counts[0][level[x]];
         // The guess, written while the row is in the cache (and after it was

@@ -8,34 +8,17 @@
 
 namespace {
 
-constexpr std::uintptr_t LargePage = std::uintptr_t {2} << 20;
-constexpr std::uintptr_t SmallPage = 4096;
+constexpr std::uintptr_t Page = 4096;
 // Faulted in a step at a time, so that an early stop is soon seen.
-constexpr std::uintptr_t Step = 2 * LargePage;
-
-std::uintptr_t RoundUp(std::uintptr_t value, std::uintptr_t to)
-{
-    return (value + to - 1) & ~(to - 1);
-}
-
-std::uintptr_t RoundDown(std::uintptr_t value, std::uintptr_t to)
-{
-    return value & ~(to - 1);
-}
+constexpr std::uintptr_t Step = std::uintptr_t {1} << 20;
 
 } // namespace
 
 FreshPagesAhead::FreshPagesAhead(void* bytes, std::size_t count)
 {
     const auto begin = reinterpret_cast<std::uintptr_t>(bytes);
-    const std::uintptr_t end = begin + count;
-    const std::uintptr_t largeBegin = RoundUp(begin, LargePage);
-    const std::uintptr_t largeEnd = RoundDown(end, LargePage);
-    if (largeEnd > largeBegin)
-        madvise(reinterpret_cast<void*>(largeBegin), largeEnd - largeBegin, MADV_HUGEPAGE);
-
-    const std::uintptr_t first = RoundUp(begin, SmallPage);
-    const std::uintptr_t last = RoundDown(end, SmallPage);
+    const std::uintptr_t first = (begin + Page - 1) & ~(Page - 1);
+    const std::uintptr_t last = (begin + count) & ~(Page - 1);
     if (last <= first + Step) return; // not worth a thread
     try {
         helper_ = std::thread([this, first, last] {

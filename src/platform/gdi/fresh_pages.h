@@ -6,11 +6,10 @@
 
 // Memory fresh from the system costs a fault and a page cleared by the
 // kernel at its first touch: for a large picture a good part of its reading.
-// While it lives, this asks for large pages over the block (a fault each
-// 2 MB instead of each 4 KB) and has a helper thread fault the pages in from
-// the start, ahead of the decoder that fills them from the start too, so the
-// clearing is done on another core. The contents are never changed, so the
-// decoder may write at any time. Where the system offers neither, nothing
+// While this lives, a helper thread faults the block's pages in from the
+// start, ahead of the decoder that fills them from the start too, so that
+// the faults are taken on another core. The contents are never changed, so
+// the decoder may write at any time. Where the system cannot do it, nothing
 // changes but the speed.
 class FreshPagesAhead {
 public:

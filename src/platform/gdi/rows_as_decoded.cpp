@@ -9,7 +9,7 @@ namespace {
 // The image marked ahead of the decoder: many more rows than it finishes
 // between two asks for bytes (a few kilobytes), even on plain paper, which
 // compresses to a few bytes a row.
-constexpr std::size_t BytesAhead = std::size_t {16} << 20;
+constexpr std::size_t BytesAhead = std::size_t {4} << 20;
 constexpr int LeastRowsAhead = 256;
 constexpr std::size_t AlphaByte = 3; // of a pixel, B, G, R, A in memory
 
