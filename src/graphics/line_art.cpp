@@ -256,9 +256,12 @@ void BandScan::scanRows(const SourceRows& source, Image& out, int end)
         const auto r = static_cast<std::size_t>(y - top);
         if (r % RowsPerEstimate == 0) reestimate();
         guess[r] = static_cast<std::uint8_t>(estimate);
+        // Locals, so that the compiler need not fear the stores change them.
+        const std::uint8_t* rowLevels = level.data();
+        const int bound = estimate;
         Colour* row = out.colourRow(y);
         for (int i = 0; i < width; ++i)
-            row[i] = level[i] < estimate ? Black : White;
+            row[i] = rowLevels[i] < bound ? Black : White;
         keepUnsettled(level.data(), width, unsettled, levels);
         rowStart[r + 1] = static_cast<int>(unsettled.size());
     }
