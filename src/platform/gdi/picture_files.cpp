@@ -1,5 +1,4 @@
 #include "graphics/line_art.h"
-#include "platform/gdi/fresh_pages.h"
 #include "platform/gdi/gdi_objects.h"
 #include "platform/gdi/rows_as_decoded.h"
 #include "platform/pictures.h"
@@ -106,14 +105,12 @@ HBITMAP LoadLineArtPicture(const char* path, PictureReadResult& result)
     // decoded, while still in the cache.
     HBITMAP bitmap = nullptr;
     QImage image;
-    std::optional<FreshPagesAhead> pages;
     std::optional<gfx::LineArtCleaning> cleaning;
     std::optional<RowsAsDecoded> decoding;
     const QImage::Format decoded = reader.imageFormat();
     if (size.isValid() && (decoded == QImage::Format_RGB32 || decoded == QImage::Format_ARGB32)) {
         bitmap = NewUnfilledBitmap(size.width(), size.height());
         if (bitmap) {
-            pages.emplace(bitmap->image.bytes(), bitmap->image.byteCount());
             image = QImage(bitmap->image.bytes(), size.width(), size.height(),
                 static_cast<qsizetype>(bitmap->image.stride()), decoded);
         }
@@ -126,23 +123,27 @@ HBITMAP LoadLineArtPicture(const char* path, PictureReadResult& result)
         }
     }
     const bool read = reader.read(&image);
-    pages.reset(); // done before the bitmap can go
+    const bool cleaned = decoding && read && DecodedInto(image, bitmap) && decoding->takeTheRest();
+    // Whatever still takes rows stops before the bitmap can go.
+    reader.setDevice(nullptr);
+    decoding.reset();
     if (!read || TooLarge(image.size())) {
         image = QImage();
         DeleteObject(bitmap);
         result = read ? PictureReadResult::TooLarge : PictureReadResult::NotPicture;
         return nullptr;
     }
-    if (decoding && DecodedInto(image, bitmap)) {
-        if (!decoding->takeTheRest()) {
-            image = QImage();
-            DeleteObject(bitmap);
-            result = PictureReadResult::TooLarge;
-            return nullptr;
-        }
+    if (cleaned) {
         cleaning->finish();
         result = PictureReadResult::Ok;
         return bitmap;
+    }
+    if (cleaning && DecodedInto(image, bitmap)) {
+        // Taking the rows failed for want of memory.
+        image = QImage();
+        DeleteObject(bitmap);
+        result = PictureReadResult::TooLarge;
+        return nullptr;
     }
     // The reader made an image of its own (another format, or turned).
     if (!DecodedInto(image, bitmap)) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <system_error>
 
 namespace {
 
@@ -27,6 +28,21 @@ RowsAsDecoded::RowsAsDecoded(
     rowsAhead_
         = static_cast<int>(std::max<std::size_t>(LeastRowsAhead, BytesAhead / image.stride()));
     markAhead(rowsAhead_);
+    try {
+        cleaner_ = std::thread([this] { cleanAsRowsCome(); });
+    } catch (const std::system_error&) {
+        // No thread to be had: the decoder's takes the rows between its asks.
+    }
+}
+
+RowsAsDecoded::~RowsAsDecoded()
+{
+    {
+        const std::lock_guard lock(mutex_);
+        stop_ = true;
+    }
+    wake_.notify_one();
+    if (cleaner_.joinable()) cleaner_.join();
 }
 
 bool RowsAsDecoded::finished(int row) const
@@ -43,28 +59,65 @@ void RowsAsDecoded::markAhead(int end)
         image_.row(marked_)[last] = 0;
 }
 
-void RowsAsDecoded::takeFinishedRows()
+// Only rows below ready_ are touched by the cleaning, only rows at or past it
+// by the decoder and the markers.
+void RowsAsDecoded::handOverFinishedRows()
 {
     if (!following_) return;
-    int row = cleaning_.rowsTaken();
+    int row = handedOver_;
     while (row < marked_ && finished(row))
         ++row;
     // Past every marker, the decoder may be anywhere further on.
     if (row == marked_ && marked_ < image_.height()) following_ = false;
-    try {
-        cleaning_.takeRows(rows_, row);
-    } catch (const std::bad_alloc&) {
-        following_ = false;
-        failed_ = true;
-        return;
-    }
+    if (row > handedOver_) handOver(row, false);
     // The decoder is at `row` now and has not written below it.
     if (following_) markAhead(row + rowsAhead_);
 }
 
+void RowsAsDecoded::handOver(int end, bool last)
+{
+    handedOver_ = end;
+    if (!cleaner_.joinable()) {
+        takeRows(end);
+        return;
+    }
+    {
+        const std::lock_guard lock(mutex_);
+        ready_ = end;
+        last_ = last;
+    }
+    wake_.notify_one();
+}
+
+void RowsAsDecoded::takeRows(int end)
+{
+    try {
+        cleaning_.takeRows(rows_, end);
+    } catch (const std::bad_alloc&) {
+        const std::lock_guard lock(mutex_);
+        failed_ = true;
+    }
+}
+
+void RowsAsDecoded::cleanAsRowsCome()
+{
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(
+            lock, [this] { return stop_ || failed_ || ready_ > cleaning_.rowsTaken() || last_; });
+        if (stop_ || failed_) return;
+        const int end = ready_;
+        const bool last = last_;
+        lock.unlock();
+        takeRows(end);
+        lock.lock();
+        if (last && end == ready_) return;
+    }
+}
+
 qint64 RowsAsDecoded::readData(char* data, qint64 most)
 {
-    takeFinishedRows();
+    handOverFinishedRows();
     const qint64 count = std::clamp<qint64>(bytes_.size() - pos(), 0, most);
     std::memcpy(data, bytes_.constData() + pos(), static_cast<std::size_t>(count));
     return count;
@@ -72,8 +125,9 @@ qint64 RowsAsDecoded::readData(char* data, qint64 most)
 
 bool RowsAsDecoded::takeTheRest()
 {
-    if (failed_) return false;
     following_ = false;
-    cleaning_.takeRows(rows_, image_.height());
-    return true;
+    handOver(image_.height(), true);
+    if (cleaner_.joinable()) cleaner_.join();
+    const std::lock_guard lock(mutex_);
+    return !failed_;
 }

@@ -5,10 +5,15 @@
 #include <QByteArray>
 #include <QIODevice>
 
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 // A picture file's bytes handed to Qt's decoder, which asks for them a piece
 // at a time while it writes the image's rows from the top down. Between two
-// asks, the rows it has finished are given to the line-art cleaning, while
-// they are still in the cache, instead of all of them read back afterwards.
+// asks, the rows it has finished are handed to the line-art cleaning, which
+// takes them on a thread of its own while the decoder goes on (or on the
+// decoder's, when no thread is to be had), while they are still in the cache.
 //
 // Only for an image of Format_RGB32 written once row by row (a JPEG's; not
 // an interlaced one's, nor one turned after reading). A row is finished once
@@ -20,9 +25,12 @@
 class RowsAsDecoded : public QIODevice {
 public:
     RowsAsDecoded(const QByteArray& bytes, gfx::Image& image, gfx::LineArtCleaning& cleaning);
+    ~RowsAsDecoded() override;
+    RowsAsDecoded(const RowsAsDecoded&) = delete;
+    RowsAsDecoded& operator=(const RowsAsDecoded&) = delete;
 
-    // Once the decoder is done: the rows not taken yet. False when taking
-    // rows failed on the way (short of memory): the picture is lost.
+    // Once the decoder is done: every row taken. False when taking rows
+    // failed on the way (short of memory): the picture is lost.
     bool takeTheRest();
 
     bool isSequential() const override { return false; }
@@ -35,14 +43,26 @@ protected:
 private:
     bool finished(int row) const;
     void markAhead(int end);
-    void takeFinishedRows();
+    void handOverFinishedRows();
+    void handOver(int end, bool last);
+    void takeRows(int end);
+    void cleanAsRowsCome();
 
     const QByteArray& bytes_;
     gfx::Image& image_;
     gfx::LineArtCleaning& cleaning_;
     gfx::SourceRows rows_;
     int rowsAhead_ = 0;
+    // The decoder's side.
     int marked_ = 0; // rows up to here carry the marker or are finished
+    int handedOver_ = 0;
     bool following_ = true;
+    // Between the decoder and the cleaning's thread.
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    int ready_ = 0; // rows the cleaning may take
+    bool last_ = false; // no more rows will come
+    bool stop_ = false; // the picture is given up
     bool failed_ = false;
+    std::thread cleaner_;
 };

@@ -9,7 +9,6 @@ set(PLATFORM_GDI_SOURCES
     gdi/dib_transfer.cpp
     gdi/drawing_target.cpp
     gdi/fonts.cpp
-    gdi/fresh_pages.cpp
     gdi/gdi_objects.cpp
     gdi/picture_files.cpp
     gdi/png_files.cpp
