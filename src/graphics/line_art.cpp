@@ -204,7 +204,7 @@ inline bool flatWord(const std::uint8_t* level)
 {
     std::uint64_t word;
     std::memcpy(&word, level, 8);
-    return word == level[0] * 0x0101010101010101;
+    return word == std::uint64_t {level[0]} * 0x0101010101010101U;
 }
 
 // The estimate is renewed every so many rows: often enough to settle early,

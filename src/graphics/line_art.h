@@ -49,8 +49,9 @@ int otsuThreshold(const LuminanceHistogram& histogram);
 // (4-connected, as the fills see them) of fewer than MinKeptArea pixels
 // turned to the colour around them. The source may be `out`'s own pixels
 // (each row is read before it is written). Cost: one pass over the source
-// that also writes `out`, one over a byte per pixel, union-find over the runs
-// of dark pixels, and a second write of the dark pixels only.
+// that also writes `out` with the threshold of the rows above, one over a
+// byte per pixel, union-find over the runs of dark pixels, and a second
+// write of the few pixels that threshold put on the wrong side.
 void cleanLineArt(const SourceRows& source, Image& out);
 // The same with the pass over the source split into `bands` bands of rows,
 // each on a thread of its own: the result is the same for any number.

@@ -110,10 +110,9 @@ HBITMAP LoadLineArtPicture(const char* path, PictureReadResult& result)
     const QImage::Format decoded = reader.imageFormat();
     if (size.isValid() && (decoded == QImage::Format_RGB32 || decoded == QImage::Format_ARGB32)) {
         bitmap = NewUnfilledBitmap(size.width(), size.height());
-        if (bitmap) {
+        if (bitmap)
             image = QImage(bitmap->image.bytes(), size.width(), size.height(),
                 static_cast<qsizetype>(bitmap->image.stride()), decoded);
-        }
         if (bitmap && format == "jpeg" && decoded == QImage::Format_RGB32
             && reader.transformation() == QImageIOHandler::TransformationNone) {
             cleaning.emplace(bitmap->image);
