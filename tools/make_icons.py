@@ -16,6 +16,9 @@ CLEAR = (0, 0, 0, 0)
 
 # Disc places: top left, right, bottom left.
 PLACES = [(11.0, 11.0), (21.0, 15.5), (12.0, 21.5)]
+# The stroke: a white-edged black band from lower left to upper right,
+# bulging a little like a flick of a brush.
+STROKE = [(3.5, 28.5), (10, 20), (17, 13.5), (24, 8.5), (29, 3.5)]
 COLOURS = {
     3000: (RED, YELLOW, BLUE),
     3001: (BLUE, RED, YELLOW),
@@ -28,11 +31,8 @@ def icon(colours):
     for (cx, cy), colour in zip(PLACES, colours):
         canvas.disc(cx, cy, 8.6, BLACK)
         canvas.disc(cx, cy, 7.6, colour)
-    # The stroke: a white-edged black band from lower left to upper right,
-    # bulging a little like a flick of a brush.
-    path = [(3.5, 28.5), (10, 20), (17, 13.5), (24, 8.5), (29, 3.5)]
     for width, colour in ((4.6, WHITE), (2.6, BLACK)):
-        for (x0, y0), (x1, y1) in zip(path, path[1:]):
+        for (x0, y0), (x1, y1) in zip(STROKE, STROKE[1:]):
             canvas.line(x0, y0, x1, y1, width, colour)
     return canvas.px
 
