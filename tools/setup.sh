@@ -32,7 +32,12 @@ PINTORA_X_PACKAGES=(xvfb xauth xdotool imagemagick x11-utils openbox)
 # Copy and paste and printing end to end: a clipboard tool, a private print server, PDF rasters.
 PINTORA_X_PACKAGES+=(xclip cups printer-driver-cups-pdf poppler-utils)
 PINTORA_CHECK_PACKAGES=(clang-format clang-tidy)
-PINTORA_ASSET_PACKAGES=(python3 espeak-ng sox)
+# The installed program: the desktop's validators and MIME database, strace to
+# see which files the program opens, and the tools that make and check the .deb.
+PINTORA_PACKAGING_PACKAGES=(desktop-file-utils appstream shared-mime-info libglib2.0-bin strace
+    dpkg-dev fakeroot lintian)
+# The desktop icons are rendered from their SVG.
+PINTORA_ASSET_PACKAGES=(python3 espeak-ng sox librsvg2-bin)
 # The drawing-file fuzzer: clang with libFuzzer and the sanitizer runtimes.
 PINTORA_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 

@@ -136,6 +136,40 @@ def check_thumbnailer_entry(prefix):
     assert thumbnailer["MimeType"].split(";")[0] == DRAWING_TYPE
 
 
+def compare(metric, first, second):
+    """ImageMagick's distance between two pictures (normalised for RMSE)."""
+    done = subprocess.run(["compare", "-metric", metric, first, second, "null:"],
+                          capture_output=True, text=True)
+    assert done.returncode in (0, 1), done.stderr
+    value = done.stderr.split()
+    return float(value[1].strip("()")) if metric == "RMSE" else float(value[0])
+
+
+def check_thumbnailer(prefix, work):
+    """The installed thumbnailer's PNG is the sample's picture: pixel for pixel
+    when the size asks for no shrinking, else shrunk to fit, close to what
+    ImageMagick makes of the same picture and far from the picture upside down."""
+    thumbnailer = os.path.join(prefix, "bin/pintora-thumbnailer")
+    for sample in sorted(glob.glob(os.path.join(prefix, "share/pintora/drawings/*.PTN")))[:3]:
+        picture = os.path.join(work, "picture.bmp")
+        Drawing(sample).write_bmp(picture)
+        width, height = (int(v) for v in identify(picture).split("x"))
+        for size in (4096, 128, 48):
+            png = os.path.join(work, f"thumbnail-{size}.png")
+            subprocess.run([thumbnailer, "-s", str(size), sample, png], check=True)
+            if size >= max(width, height):
+                assert identify(png) == f"{width}x{height}", identify(png)
+                assert compare("AE", png, picture) == 0, f"{sample}: not the picture"
+                continue
+            expected = os.path.join(work, f"expected-{size}.png")
+            flipped = os.path.join(work, f"flipped-{size}.png")
+            subprocess.run(["convert", picture, "-resize", f"{size}x{size}", expected], check=True)
+            subprocess.run(["convert", expected, "-flip", flipped], check=True)
+            assert identify(png) == identify(expected), (identify(png), identify(expected))
+            near, far = compare("RMSE", png, expected), compare("RMSE", png, flipped)
+            assert near < 0.08 and near < far / 2, f"{sample} at {size}: {near} vs {far}"
+
+
 def main():
     build, source = sys.argv[1], sys.argv[2]
     prefix = installed.install(build)
@@ -146,6 +180,7 @@ def main():
         check_metainfo(prefix)
         check_mime_type(prefix, work)
         check_thumbnailer_entry(prefix)
+        check_thumbnailer(prefix, work)
     finally:
         shutil.rmtree(work, ignore_errors=True)
         shutil.rmtree(prefix, ignore_errors=True)
