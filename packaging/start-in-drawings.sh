@@ -45,6 +45,7 @@ user_dir() {
             *) value+=${found:0:1} && found=${found:1} ;;
         esac
     done
+    # shellcheck disable=SC2016 # the file holds the text $HOME, not its value
     case $value in
         '$HOME') value=$HOME ;;
         '$HOME/'*) value=$HOME/${value#'$HOME/'} ;;
@@ -85,8 +86,8 @@ if [ "$fresh" = true ] && [ -d "$drawings" ] && [ -d "$samples" ]; then
         fi
     done
     shopt -u nullglob nocaseglob
-    if [ "$copied" = true ]; then
-        mkdir -p -- "${mark%/*}" && : >"$mark" || true
+    if [ "$copied" = true ] && mkdir -p -- "${mark%/*}"; then
+        : >"$mark" || true
     fi
 fi
 

@@ -6,13 +6,13 @@
 set -euo pipefail
 build=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
+as_root=()
+[ "$(id -u)" -eq 0 ] || as_root=(sudo)
 
 # One package test at a time on a shared machine, and apt waits for dpkg's lock.
 exec 9>/tmp/pintora-deb-test.lock
 flock 9
-apt=(env DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=300 -y -qq)
+apt=("${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 -y -qq)
 
 rm -f "$build"/pintora_*.deb
 (cd "$build" && cpack -G DEB >/dev/null)
@@ -28,7 +28,7 @@ if dpkg-query -W -f='${Status}' pintora 2>/dev/null | grep -q "install ok instal
 fi
 home=$(mktemp -d /tmp/pintora-deb-home-XXXXXX)
 cleanup() {
-    "${apt[@]}" remove --purge pintora >/dev/null || $sudo dpkg --purge pintora || true
+    "${apt[@]}" remove --purge pintora >/dev/null || "${as_root[@]}" dpkg --purge pintora || true
     rm -rf "$home"
 }
 trap cleanup EXIT
