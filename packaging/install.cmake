@@ -14,7 +14,7 @@ install(PROGRAMS ${packaging}/pintora.sh DESTINATION bin RENAME pintora)
 install(PROGRAMS ${packaging}/start-in-drawings.sh
     DESTINATION ${PINTORA_PROGRAM_INSTALL_DIR} RENAME start-in-drawings)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/drawings/ DESTINATION share/pintora/drawings
-    OPTIONAL FILES_MATCHING PATTERN "*.PTN" PATTERN "*.ptn")
+    OPTIONAL FILES_MATCHING REGEX "\\.[Pp][Tt][Nn]$")
 
 install(FILES ${packaging}/${PINTORA_APP_ID}.desktop DESTINATION share/applications)
 configure_file(${packaging}/${PINTORA_APP_ID}.metainfo.xml.in

@@ -38,9 +38,10 @@ def opened(log, path):
 
 def main():
     prefix = installed.install(sys.argv[1])
-    home = tempfile.mkdtemp(prefix="pintora-home-")
+    work = tempfile.mkdtemp(prefix="pintora-installed-")
+    home = os.path.join(work, "home")
     beside = os.path.join(prefix, "lib", "pintora")
-    trace = os.path.join(home, "..", os.path.basename(home) + ".strace")
+    trace = os.path.join(work, "strace.log")
     running = None
     try:
         downloads = os.path.join(home, "Downloads")
@@ -55,6 +56,8 @@ def main():
             cwd=downloads, env=env)
 
         def log():
+            if not os.path.exists(trace):
+                return ""
             with open(trace, errors="replace") as f:
                 return f.read()
 
@@ -88,10 +91,8 @@ def main():
     finally:
         if running:
             running.kill()
-        shutil.rmtree(home, ignore_errors=True)
+        shutil.rmtree(work, ignore_errors=True)
         shutil.rmtree(prefix, ignore_errors=True)
-        if os.path.exists(trace):
-            os.remove(trace)
     print("installed program: ok")
 
 

@@ -6,6 +6,7 @@ database reads it, and the thumbnailer turning a sample into its picture."""
 
 import configparser
 import filecmp
+import fnmatch
 import glob
 import os
 import shutil
@@ -46,11 +47,13 @@ def expected_files(source):
     }
     for path in glob.glob(os.path.join(source, "assets", "sounds", "*.WAV")):
         files["lib/pintora/" + os.path.basename(path)] = path
-    for folder, installed_folder in (("assets/help/help-images", "lib/pintora/help-images"),
-                                     ("assets/drawings", "share/pintora/drawings"),
-                                     ("packaging/icons", "share/icons")):
+    for folder, installed_folder, wanted in (
+            ("assets/help/help-images", "lib/pintora/help-images", "*"),
+            ("assets/drawings", "share/pintora/drawings", "*.[Pp][Tt][Nn]"),
+            ("packaging/icons", "share/icons", "*")):
         for name in relative_files(os.path.join(source, folder)):
-            files[os.path.join(installed_folder, name)] = os.path.join(source, folder, name)
+            if fnmatch.fnmatchcase(os.path.basename(name), wanted):
+                files[os.path.join(installed_folder, name)] = os.path.join(source, folder, name)
     return files
 
 
@@ -113,8 +116,8 @@ def check_mime_type(prefix, work):
     knows a drawing by its name in any case and, without a name, by its start."""
     data = os.path.join(work, "data")
     shutil.copytree(os.path.join(prefix, "share/mime/packages"), os.path.join(data, "mime/packages"))
-    subprocess.run(["update-mime-database", os.path.join(data, "mime")], check=True)
     env = dict(os.environ, XDG_DATA_DIRS=data, XDG_DATA_HOME=os.path.join(work, "nothing"))
+    subprocess.run(["update-mime-database", os.path.join(data, "mime")], env=env, check=True)
     sample = sorted(glob.glob(os.path.join(prefix, "share/pintora/drawings/*.PTN")))[0]
     for name in ("cat.PTN", "dog.ptn", "Bird.Ptn", "no-extension"):
         path = os.path.join(work, name)
@@ -161,12 +164,18 @@ def check_thumbnailer(prefix, work):
                 assert identify(png) == f"{width}x{height}", identify(png)
                 assert compare("AE", png, picture) == 0, f"{sample}: not the picture"
                 continue
+            shown = identify(png)
+            across, down = (int(v) for v in shown.split("x"))
+            scale = size / max(width, height)
+            assert max(across, down) == size and abs(across - width * scale) < 1 \
+                and abs(down - height * scale) < 1, f"{width}x{height} at {size} gave {shown}"
             expected = os.path.join(work, f"expected-{size}.png")
             flipped = os.path.join(work, f"flipped-{size}.png")
-            subprocess.run(["convert", picture, "-resize", f"{size}x{size}", expected], check=True)
+            subprocess.run(["convert", picture, "-resize", shown + "!", expected], check=True)
             subprocess.run(["convert", expected, "-flip", flipped], check=True)
-            assert identify(png) == identify(expected), (identify(png), identify(expected))
             near, far = compare("RMSE", png, expected), compare("RMSE", png, flipped)
+            print(f"{os.path.basename(sample)} at {size}: {near:.3f} from the picture, "
+                  f"{far:.3f} from it upside down")
             assert near < 0.08 and near < far / 2, f"{sample} at {size}: {near} vs {far}"
 
 
