@@ -18,7 +18,6 @@ import program  # noqa: E402
 from screen import Picture, area, find_picture, screenshot, settled, share  # noqa: E402
 from tool_bar_test import find_bar  # noqa: E402
 
-SAMPLES = "/usr/share/pintora/drawings"
 BLACK, WHITE = (0, 0, 0), (255, 255, 255)
 
 
@@ -38,12 +37,12 @@ def shows_thumbnail(shot, bits, left, top):
     return wrong <= 16
 
 
-def thumbnails_shown(shot, selector, names):
+def thumbnails_shown(shot, selector, samples, names):
     """How many cells of the selector's first page show their drawing's thumbnail.
     The cells' first row lies one text line below the top; the line height is
     the display font's, so it is found from the first cell."""
     x0, y0, _, _ = program.geometry(selector)
-    bits = [thumbnail_bits(Drawing(os.path.join(SAMPLES, n))) for n in names[:6]]
+    bits = [thumbnail_bits(Drawing(os.path.join(samples, n))) for n in names[:6]]
     for line in range(8, 40):
         if shows_thumbnail(shot, bits[0], x0 + 13, y0 + line + 3):
             break
@@ -58,9 +57,9 @@ def thumbnails_shown(shot, selector, names):
 
 
 def main():
-    launcher = sys.argv[1]
+    launcher, samples = sys.argv[1], sys.argv[2]
     work = tempfile.mkdtemp(prefix="pintora-deb-")
-    names = sorted(os.path.basename(p) for p in glob.glob(os.path.join(SAMPLES, "*.PTN")))
+    names = sorted(os.path.basename(p) for p in glob.glob(os.path.join(samples, "*.PTN")))
     assert names, "no samples installed"
     running = subprocess.Popen([launcher], cwd=work)
     try:
@@ -75,15 +74,15 @@ def main():
         time.sleep(1.0)
         expected = min(6, len(names))
         shot = settled(program.shot_path(work, "deb-1-selector.png"),
-                       lambda s: thumbnails_shown(s, selector, names) == expected)
-        assert thumbnails_shown(shot, selector, names) == expected, \
-            f"{thumbnails_shown(shot, selector, names)} of {expected} thumbnails shown"
+                       lambda s: thumbnails_shown(s, selector, samples, names) == expected)
+        assert thumbnails_shown(shot, selector, samples, names) == expected, \
+            f"{thumbnails_shown(shot, selector, samples, names)} of {expected} thumbnails shown"
 
         program.key(selector, "Return")
         first = names[0]
         window = program.wait_for_window(f"Pintora - {first}   100%")
         x, y, width, height = program.geometry(window)
-        drawing = Drawing(os.path.join(SAMPLES, first))
+        drawing = Drawing(os.path.join(samples, first))
         bmp = os.path.join(work, "picture.bmp")
         drawing.write_bmp(bmp)
         picture = Picture(bmp)

@@ -39,7 +39,7 @@ dpkg -L pintora | grep -E '^/usr/(bin|lib/pintora)/' >/dev/null
 # desktop settings: a fresh home, no XDG folders, no platform override.
 env -u QT_QPA_PLATFORM -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u XDG_STATE_HOME \
     -u XDG_PICTURES_DIR HOME="$home" \
-    "$here/../e2e/run_under_xvfb.sh" "$here/deb_session.py" /usr/bin/pintora
+    "$here/../e2e/run_under_xvfb.sh" "$here/deb_session.py" /usr/bin/pintora /usr/share/pintora/drawings
 trap - EXIT
 cleanup
 if dpkg-query -W -f='${Status}' pintora 2>/dev/null | grep -q "install ok"; then
