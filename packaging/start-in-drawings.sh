@@ -63,7 +63,7 @@ case $pictures in
     /*) [ "${pictures%/}" != "${HOME%/}" ] || pictures=$HOME/Pictures ;;
     *) pictures=$HOME/Pictures ;;
 esac
-drawings=$pictures/Pintora
+drawings=${pictures%/}/Pintora
 
 # The samples come once: a drawing the grown-up deletes stays deleted. The
 # mark lives outside the drawings folder; a drawings folder that is gone

@@ -60,7 +60,7 @@ def user_dirs(value):
 # expected drawings folder (relative to home)
 FOLDERS = [
     ("fresh account", {}, {}, "Pictures/Pintora"),
-    ("pictures folder from the environment", {}, {"XDG_PICTURES_DIR": "{home}/Bilder"},
+    ("pictures folder from the environment", {}, {"XDG_PICTURES_DIR": "{home}/Bilder/"},
      "Bilder/Pintora"),
     ("pictures folder from user-dirs.dirs", user_dirs('"$HOME/Imágenes"'), {}, "Imágenes/Pintora"),
     ("an absolute one with escapes", user_dirs('"{home}/My \\"Pics\\" \\$1"'), {},
