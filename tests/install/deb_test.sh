@@ -20,7 +20,7 @@ package=$(ls "$build"/pintora_*.deb)
 echo "Package: $package"
 dpkg-deb --field "$package" Package Version Depends
 echo "lintian says:"
-lintian --no-tag-display-limit "$package" || true
+lintian --tag-display-limit 0 "$package" || true
 
 if dpkg-query -W -f='${Status}' pintora 2>/dev/null | grep -q "install ok installed"; then
     echo "pintora is installed already; this test installs and removes its own copy" >&2
