@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """The installed `pintora` command on a fresh account, watched with strace:
 it starts the program in ~/Pictures/Pintora with the samples there, hands on
-a drawing named relative to where it was typed as a full path, and the
-program plays its welcome and farewell and shows its help from the files
+a drawing named relative to where it was typed as a full path (the program
+opens it), and the program plays its welcome and farewell and shows its help from the files
 installed beside it."""
 
 import glob
@@ -74,10 +74,9 @@ def main():
             os.path.basename(p) for p in glob.glob(os.path.join(prefix, "share/pintora/drawings/*"))
         ), os.listdir(drawings)
 
-        window = wait_for(lambda: subprocess.run(
-            ["xdotool", "search", "--name", "^Pintora - "], capture_output=True,
-            text=True).stdout.split(), "the main window")[0]
-        time.sleep(1.0)
+        # The drawing named on the command line is open, by its full path.
+        friend = os.path.join(downloads, "from-a-friend.PTN")
+        window = program.wait_for_window(f"Pintora - {friend}   100%")
         wait_for(lambda: opened(log(), os.path.join(beside, "WELCOME.WAV")), "the welcome")
         program.key(window, "F1")
         program.wait_for_window("Pintora Help", seconds=10)
