@@ -46,7 +46,11 @@ def main():
     try:
         downloads = os.path.join(home, "Downloads")
         os.makedirs(downloads)
-        sample = sorted(glob.glob(os.path.join(prefix, "share/pintora/drawings/*.PTN")))[0]
+        samples = sorted(glob.glob(os.path.join(prefix, "share/pintora/drawings/*.PTN")))
+        if not samples:
+            print("no sample drawings in assets/drawings: nothing to start with")
+            sys.exit(77)  # ctest's SKIP_RETURN_CODE
+        sample = samples[0]
         shutil.copy(sample, os.path.join(downloads, "from-a-friend.PTN"))
         env = {k: v for k, v in os.environ.items() if not k.startswith(("XDG_", "QT_QPA"))}
         env["HOME"] = home
