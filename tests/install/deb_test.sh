@@ -37,13 +37,11 @@ dpkg -L pintora | grep -E '^/usr/(bin|lib/pintora)/' >/dev/null
 
 # The session runs as the user who ran this script, with nothing of their
 # desktop settings: a fresh home, no XDG folders, no platform override.
-if ! compgen -G "/usr/share/pintora/drawings/*.PTN" >/dev/null; then
-    echo "no sample drawings in assets/drawings: the session on a fresh account is skipped"
-else
-    env -u QT_QPA_PLATFORM -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u XDG_STATE_HOME \
-        -u XDG_PICTURES_DIR HOME="$home" "$here/../e2e/run_under_xvfb.sh" \
-        "$here/deb_session.py" /usr/bin/pintora /usr/share/pintora/drawings
-fi
+compgen -G "/usr/share/pintora/drawings/*.PTN" >/dev/null \
+    || { echo "the package holds no sample drawings" >&2; exit 1; }
+env -u QT_QPA_PLATFORM -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u XDG_STATE_HOME \
+    -u XDG_PICTURES_DIR HOME="$home" "$here/../e2e/run_under_xvfb.sh" \
+    "$here/deb_session.py" /usr/bin/pintora /usr/share/pintora/drawings
 trap - EXIT
 cleanup
 if dpkg-query -W -f='${Status}' pintora 2>/dev/null | grep -q "install ok"; then

@@ -47,9 +47,7 @@ def main():
         downloads = os.path.join(home, "Downloads")
         os.makedirs(downloads)
         samples = sorted(glob.glob(os.path.join(prefix, "share/pintora/drawings/*.PTN")))
-        if not samples:
-            print("no sample drawings in assets/drawings: nothing to start with")
-            sys.exit(77)  # ctest's SKIP_RETURN_CODE
+        assert samples, "no sample drawings installed"
         sample = samples[0]
         shutil.copy(sample, os.path.join(downloads, "from-a-friend.PTN"))
         env = {k: v for k, v in os.environ.items() if not k.startswith(("XDG_", "QT_QPA"))}

@@ -21,7 +21,6 @@ from drawing_file import Drawing
 APP_ID = "org.pintora.Pintora"
 DRAWING_TYPE = "application/x-pintora-drawing"
 ICON_SIZES = (16, 24, 32, 48, 64, 128, 256)
-SKIPPED = 77  # ctest's SKIP_RETURN_CODE
 
 
 def relative_files(root):
@@ -187,9 +186,8 @@ def main():
         check_desktop_entry(prefix)
         check_metainfo(prefix)
         check_thumbnailer_entry(prefix)
-        if not glob.glob(os.path.join(prefix, "share/pintora/drawings/*.PTN")):
-            print("no sample drawings in assets/drawings: MIME type and thumbnailer not tried")
-            sys.exit(SKIPPED)
+        assert glob.glob(os.path.join(prefix, "share/pintora/drawings/*.PTN")), \
+            "no sample drawings installed"
         check_mime_type(prefix, work)
         check_thumbnailer(prefix, work)
     finally:
