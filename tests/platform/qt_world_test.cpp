@@ -135,12 +135,14 @@ TEST_F(QtWorldTest, ASoundThatFailsAfterItStartedBeeps)
     BeepWhenPlayingFails(&effect);
     effect.setSource(QUrl::fromLocalFile(QString::fromStdString(path.string())));
     effect.play();
-    const DWORD end = GetTickCount() + 3000;
-    while (effect.status() != QSoundEffect::Error && GetTickCount() < end)
+    // Qt finds the fault on its loader thread, before or after play(); play()
+    // turns an error it already knows into Null, so the beep is what counts.
+    const DWORD end = GetTickCount() + 30000;
+    while (world.beeps.empty() && GetTickCount() < end)
         TestProcessQtEvents();
     TestProcessQtEvents();
     std::filesystem::remove(path);
-    ASSERT_EQ(effect.status(), QSoundEffect::Error);
+    EXPECT_FALSE(effect.isPlaying());
     EXPECT_EQ(world.beeps, std::vector<UINT> {MB_ICONHAND});
 }
 

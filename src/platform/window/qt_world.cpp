@@ -167,9 +167,11 @@ bool QtWorld::playSound(const std::string& path, UINT flags)
     }
     sound_ = std::make_unique<QSoundEffect>();
     QSoundEffect* effect = sound_.get();
+    // Watched before the source is set: on a busy machine Qt's loader thread
+    // can find the data undecodable before setSource returns.
+    if (flags & SND_ASYNC) BeepWhenPlayingFails(effect);
     effect->setSource(QUrl::fromLocalFile(file));
     if (flags & SND_ASYNC) {
-        BeepWhenPlayingFails(effect);
         effect->play();
         return true;
     }
