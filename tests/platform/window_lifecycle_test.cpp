@@ -104,6 +104,27 @@ TEST_F(WindowLifecycle, ShowCommandsMaximiseAndMinimise)
     EXPECT_FALSE(IsIconic(window));
 }
 
+// The window manager learns from a fixed size that it must offer no resizing
+// (no handle, no maximize button); the program still sizes the window.
+TEST_F(WindowLifecycle, OnlyATopLevelWithASizingBorderCanBeResizedByTheUser)
+{
+    HWND fixed = makeTopLevel("frame", WS_POPUP | WS_CAPTION, 300, 200);
+    const QWidget* fixedFrame = fixed->widget->window();
+    EXPECT_EQ(fixedFrame->minimumSize(), QSize(300, 200));
+    EXPECT_EQ(fixedFrame->maximumSize(), QSize(300, 200));
+    MoveWindow(fixed, 10, 20, 250, 150, TRUE);
+    EXPECT_EQ(fixedFrame->geometry(), QRect(10, 20, 250, 150));
+    EXPECT_EQ(fixedFrame->maximumSize(), QSize(250, 150));
+    SetWindowPos(fixed, nullptr, 0, 0, 260, 170, SWP_NOMOVE | SWP_NOZORDER);
+    EXPECT_EQ(fixedFrame->minimumSize(), QSize(260, 170));
+
+    HWND sizable = makeTopLevel("frame");
+    const QWidget* sizableFrame = sizable->widget->window();
+    EXPECT_NE(sizableFrame->minimumSize(), sizableFrame->maximumSize());
+    HWND child = makeChild("pane", sizable, 0, 0, 40, 30, WS_CHILD | WS_VISIBLE);
+    EXPECT_NE(child->widget->minimumSize(), child->widget->maximumSize());
+}
+
 TEST_F(WindowLifecycle, TheCloseButtonOnlyAsksTheProgram)
 {
     HWND window = makeTopLevel("frame");

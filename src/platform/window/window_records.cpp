@@ -66,6 +66,16 @@ void releaseWindow(WindowState* window)
     window->bars[SB_VERT].widget = nullptr;
 }
 
+// A top-level window without a sizing border cannot be resized by the user
+// on the old platform. A fixed size tells the window manager so, and it then
+// draws no resize handle and no maximize button on such a window.
+void placeFrame(WindowState* window, int x, int y, int width, int height)
+{
+    const QSize size(std::max(0, width), std::max(0, height));
+    if (window->isTopLevel() && !(window->style & WS_THICKFRAME)) window->frame->setFixedSize(size);
+    window->frame->setGeometry(QRect(QPoint(x, y), size));
+}
+
 } // namespace
 
 HWND CreateWindow(const char* className, const char* title, DWORD style, int x, int y, int width,
@@ -100,7 +110,7 @@ HWND CreateWindow(const char* className, const char* title, DWORD style, int x, 
     if (parentWindow) parentWindow->children.push_back(window);
 
     CreateWindowWidgets(window);
-    window->frame->setGeometry(x, y, std::max(0, width), std::max(0, height));
+    placeFrame(window, x, y, width, height);
     LayoutWindow(window);
     InvalidateRect(window, nullptr, TRUE);
 
@@ -208,7 +218,7 @@ BOOL MoveWindow(HWND handle, int x, int y, int width, int height, BOOL)
 {
     WindowState* window = LiveWindow(handle);
     if (!window || !window->frame) return FALSE;
-    window->frame->setGeometry(x, y, std::max(0, width), std::max(0, height));
+    placeFrame(window, x, y, width, height);
     LayoutWindow(window);
     return TRUE;
 }
