@@ -1,6 +1,7 @@
 #include "files/drawing_format.h"
 #include "files/file_names.h"
 #include "files/le_bytes.h"
+#include "solid_dib.h"
 
 #include <gtest/gtest.h>
 
@@ -10,24 +11,6 @@
 #include <iterator>
 
 namespace {
-
-// A 24-bit DIB block (header, no table, rows) of width x height, all one colour.
-std::vector<std::uint8_t> SolidDib(int width, int height, std::uint8_t grey)
-{
-    const std::size_t row = (static_cast<std::size_t>(width) * 3 + 3) / 4 * 4;
-    std::vector<std::uint8_t> dib;
-    Append32(dib, 40);
-    Append32(dib, static_cast<std::uint32_t>(width));
-    Append32(dib, static_cast<std::uint32_t>(height));
-    Append16(dib, 1);
-    Append16(dib, 24);
-    Append32(dib, 0);
-    Append32(dib, static_cast<std::uint32_t>(row * height));
-    for (int i = 0; i < 4; ++i)
-        Append32(dib, 0);
-    dib.resize(dib.size() + row * height, grey);
-    return dib;
-}
 
 std::vector<std::uint8_t> Drawing(const DrawingPrefix& prefix, const std::vector<std::uint8_t>& dib)
 {

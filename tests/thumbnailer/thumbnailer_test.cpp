@@ -1,5 +1,5 @@
 #include "files/drawing_format.h"
-#include "files/le_bytes.h"
+#include "solid_dib.h"
 
 #include <gtest/gtest.h>
 
@@ -21,23 +21,12 @@ namespace fs = std::filesystem;
 // A 24-bit DIB block whose left half is black and right half white.
 std::vector<std::uint8_t> HalfBlackDib(int width, int height)
 {
-    const std::size_t row = (static_cast<std::size_t>(width) * 3 + 3) / 4 * 4;
-    std::vector<std::uint8_t> dib;
-    Append32(dib, 40);
-    Append32(dib, static_cast<std::uint32_t>(width));
-    Append32(dib, static_cast<std::uint32_t>(height));
-    Append16(dib, 1);
-    Append16(dib, 24);
-    Append32(dib, 0);
-    Append32(dib, static_cast<std::uint32_t>(row * height));
-    for (int i = 0; i < 4; ++i)
-        Append32(dib, 0);
-    for (int y = 0; y < height; ++y) {
-        std::vector<std::uint8_t> pixels(row, 0);
-        for (int x = width / 2; x < width; ++x)
-            std::memset(&pixels[static_cast<std::size_t>(x) * 3], 0xFF, 3);
-        dib.insert(dib.end(), pixels.begin(), pixels.end());
-    }
+    std::vector<std::uint8_t> dib = SolidDib(width, height, 0x00);
+    const std::size_t header = 40, row = Dib24RowBytes(width);
+    for (int y = 0; y < height; ++y)
+        std::memset(&dib[header + static_cast<std::size_t>(y) * row
+                        + static_cast<std::size_t>(width / 2) * 3],
+            0xFF, static_cast<std::size_t>(width - width / 2) * 3);
     return dib;
 }
 
