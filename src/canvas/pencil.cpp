@@ -21,6 +21,8 @@ int PaintPixel(int x, int y, COLORREF colour)
     const POINT picture = ToPicture({x, y});
     const POINT display {MulDiv(picture.x, ZoomPercent, 100), MulDiv(picture.y, ZoomPercent, 100)};
     TakeUndoSnapshot(true);
+    // A pixel of line can join two areas or split one: the numbers must be checked again.
+    Validated = 0;
 
     HDC window = GetDC(CanvasWindow);
     HBRUSH brush = CreateSolidBrush(colour);

@@ -17,14 +17,19 @@ void ForgetUndo()
     SyncToolButtons();
 }
 
+// The new drawing is shown from its top-left corner, and a validation of the
+// previous one does not vouch for it.
 void ShowOpenedDrawing()
 {
     BITMAP size {};
     GetObject(DisplayBitmap, sizeof size, &size);
     PictureWidth = static_cast<std::int16_t>(size.bmWidth);
     PictureHeight = static_cast<std::int16_t>(size.bmHeight);
+    ScrollX = 0;
+    ScrollY = 0;
     UpdateLayout();
     Modified = 0;
+    Validated = 0;
     ForgetUndo();
     InvalidateRect(CanvasWindow, nullptr, TRUE);
     InvalidateRect(ColourBarWindow, nullptr, TRUE);

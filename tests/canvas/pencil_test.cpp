@@ -34,6 +34,18 @@ protected:
     }
 };
 
+// A pixel of line can join two areas into one with two numbers; a drawing
+// saved like that could never be finished, so it must be validated again.
+TEST_F(PencilTest, AStrokeAfterValidationMakesTheDrawingUnvalidated)
+{
+    Command(CMD_VALIDATE);
+    ASSERT_EQ(Validated, 1);
+    if (EditMode != ModePencil) Command(CMD_PENCIL_SWITCH);
+    const POINT line = OutlinePoint();
+    ClickPicture(line.x, line.y, true); // white: the outline opened
+    EXPECT_EQ(Validated, 0);
+}
+
 // One click writes the picture itself and the three places it is shown, and
 // nothing else: below 100 % a display pixel stands for a block of picture
 // pixels, above it one picture pixel shows as a block.

@@ -1,4 +1,5 @@
 #include "files_fixture.h"
+#include "solid_dib.h"
 
 #include "app/app.h"
 #include "canvas/canvas.h"
@@ -7,6 +8,7 @@
 #include "files/le_bytes.h"
 #include "resources/resource.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <unistd.h>
@@ -245,6 +247,53 @@ TEST_F(OpenSaveTest, CreateModeSavesValidateFirstUnlessValidated)
     TakeUndoSnapshot(true);
     Command(CMD_SAVE);
     EXPECT_FALSE(GetMenuState(GetMenu(MainWindow), CMD_UNDO, MF_BYCOMMAND) & MF_GRAYED);
+}
+
+} // namespace
+
+namespace {
+
+std::vector<std::uint8_t> WhiteBmpFile(int width, int height)
+{
+    const std::vector<std::uint8_t> dib = SolidDib(width, height, 255);
+    std::vector<std::uint8_t> file {'B', 'M'};
+    Append32(file, static_cast<std::uint32_t>(14 + dib.size()));
+    Append32(file, 0);
+    Append32(file, 14 + 40);
+    file.insert(file.end(), dib.begin(), dib.end());
+    return file;
+}
+
+// A validation vouches only for the drawing it checked: after an open, Save
+// checks the new drawing before it writes. The new drawing is shown from its
+// top-left corner, wherever the previous one was scrolled.
+TEST_F(OpenSaveTest, AnOpenedDrawingIsValidatedAfreshAndShownFromItsCorner)
+{
+    Command(CMD_CREATE_MODE);
+    std::vector<std::uint8_t> crowded = SavedTitleDrawing("crowded.PTN");
+    std::copy_n(&crowded[5], 4, &crowded[5 + 6]); // the second number onto the first one's point
+    WriteBytes(Path("crowded.PTN"), crowded);
+    Command(CMD_VALIDATE);
+    ASSERT_EQ(Validated, 1);
+    Modified = 0;
+    world.boxes.clear();
+
+    Open(Path("crowded.PTN"), FilterDrawing);
+    ASSERT_EQ(FileName, Path("crowded.PTN"));
+    EXPECT_EQ(Validated, 0);
+    Command(CMD_SAVE);
+    EXPECT_FALSE(world.boxes.empty()) << "saved without validation";
+    EXPECT_EQ(Bytes(Path("crowded.PTN")), crowded);
+
+    WriteBytes(Path("big.bmp"), WhiteBmpFile(1500, 1200));
+    Open(Path("big.bmp"), FilterBitmaps);
+    ScrollTowards(1400, 1100);
+    ASSERT_GT(ScrollX, 0);
+    ASSERT_GT(ScrollY, 0);
+    Modified = 0;
+    Open(Path("big.bmp"), FilterBitmaps);
+    EXPECT_EQ(ScrollX, 0);
+    EXPECT_EQ(ScrollY, 0);
 }
 
 } // namespace
