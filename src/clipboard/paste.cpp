@@ -72,7 +72,9 @@ HBITMAP PlayClipboardMetafile()
     return played;
 }
 
-// The pasted picture becomes an untitled drawing at 100 % with no markers or fills.
+// The pasted picture becomes an untitled drawing at 100 % with no markers or
+// fills, shown from its top-left corner. It is unsaved work that has not been
+// validated.
 void StartDrawingFrom(HBITMAP picture)
 {
     TakePictureUndoSnapshot();
@@ -84,7 +86,11 @@ void StartDrawingFrom(HBITMAP picture)
     FreeFillCount = 0;
     RewardBlocked = 0;
     FileName[0] = '\0';
+    Modified = 1;
+    Validated = 0;
     ZoomPercent = 100;
+    ScrollX = 0;
+    ScrollY = 0;
     RescaleView(RebuildAndRefresh);
     InvalidateRect(CanvasWindow, nullptr, TRUE);
 }
@@ -94,18 +100,18 @@ void StartDrawingFrom(HBITMAP picture)
 int PasteFromClipboard()
 {
     if (!OpenClipboard(MainWindow)) return 0;
-    bool offered = true;
-    HBITMAP picture = nullptr;
-    if (IsClipboardFormatAvailable(CF_BITMAP))
-        picture = CopyClipboardBitmap();
-    else if (IsClipboardFormatAvailable(CF_METAFILEPICT))
-        picture = PlayClipboardMetafile();
-    else
-        offered = false;
+    const bool bitmapOffered = IsClipboardFormatAvailable(CF_BITMAP);
+    const bool metafileOffered = IsClipboardFormatAvailable(CF_METAFILEPICT);
+    HBITMAP picture = bitmapOffered ? CopyClipboardBitmap() : nullptr;
+    // A bitmap that cannot be read does not hide a picture that can.
+    if (!picture && metafileOffered) picture = PlayClipboardMetafile();
     CloseClipboard();
     // The clipboard changed since the menu was shown: there is nothing to paste.
-    if (!offered) return 1;
+    if (!bitmapOffered && !metafileOffered) return 1;
     if (!picture) return 0;
+    // Grey edges (a photograph's, or the anti-aliasing of a played picture)
+    // would stop every fill short of the line.
+    MakeLineArt(picture);
     StartDrawingFrom(picture);
     return DisplayBitmap ? 1 : 0;
 }

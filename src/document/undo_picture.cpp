@@ -5,12 +5,14 @@
 
 namespace {
 
-// The drawing a Paste replaced: its picture, name and reward state. The tables
-// and zoom are in the ordinary snapshot.
+// The drawing a Paste replaced: its picture, name, reward state and whether
+// it was saved and validated. The tables and zoom are in the ordinary snapshot.
 HBITMAP SavedPicture = nullptr;
 HBITMAP PastedPicture = nullptr; // the picture the paste put in its place
 std::string SavedFileName;
 std::int16_t SavedRewardBlocked = 0;
+std::int16_t SavedModified = 0;
+std::int16_t SavedValidated = 0;
 
 } // namespace
 
@@ -21,6 +23,8 @@ void TakePictureUndoSnapshot()
     CleanBitmap = nullptr;
     SavedFileName = FileName;
     SavedRewardBlocked = RewardBlocked;
+    SavedModified = Modified;
+    SavedValidated = Validated;
 }
 
 void NotePastedPicture()
@@ -50,4 +54,6 @@ void RestoreUndoPicture()
     std::memset(FileName, 0, sizeof FileName);
     SavedFileName.copy(FileName, sizeof FileName - 1);
     RewardBlocked = SavedRewardBlocked;
+    Modified = SavedModified;
+    Validated = SavedValidated;
 }

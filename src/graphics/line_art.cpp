@@ -49,6 +49,10 @@ void luminanceRow(const SourceRows& source, int y, std::uint8_t* out)
         for (int x = 0; x < width; ++x, in += 4)
             out[x] = overWhite(luminance(in[0], in[1], in[2]), in[3]);
         break;
+    case SourceLayout::Colour32:
+        for (int x = 0; x < width; ++x, in += 4)
+            out[x] = luminance(in[2], in[1], in[0]);
+        break;
     }
 }
 

@@ -18,6 +18,7 @@ enum class SourceLayout : std::uint8_t {
     Grey8, // one luminance byte a pixel
     Rgb32, // B, G, R, unused
     Argb32, // B, G, R, A, not premultiplied; transparent counts as white
+    Colour32, // an Image's own Colour pixels: R, G, B, unused
 };
 
 // The source picture's rows, only read.

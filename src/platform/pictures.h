@@ -22,3 +22,9 @@ inline constexpr int SvgLongerSide = 1600;
 // it cannot be read. SVG is drawn at its own size, or at SvgLongerSide on its
 // longer side when it gives only a viewBox.
 HBITMAP LoadLineArtPicture(const char* path, PictureReadResult& result);
+
+// Turns a 32-bit bitmap's own pixels into clean black and white line art, as
+// LoadLineArtPicture does for a file, so a picture that came by another way
+// (the clipboard) fills as one opened from a file would. FALSE for a bitmap
+// of another format, which is left as it is.
+BOOL MakeLineArt(HBITMAP bitmap);

@@ -6,21 +6,37 @@
 #include "platform/testing.h"
 #include "resources/resource.h"
 
+#include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 
 namespace {
 
 class ClipboardTest : public CanvasTest {
 protected:
-    // A picture whose every pixel is distinct.
-    static gfx::Image Pattern(int width, int height)
+    // Clean line art, which a paste keeps pixel for pixel: a black frame
+    // and cross on white.
+    static gfx::Image LineArt(int width, int height)
     {
         gfx::Image image(width, height, gfx::Format::Colour32);
         for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x)
-                image.setPixel(x, y, PatternColour(x, y));
+            for (int x = 0; x < width; ++x) {
+                const bool line = x < 3 || y < 3 || x >= width - 3 || y >= height - 3
+                    || std::abs(x - width / 2) < 2 || std::abs(y - height / 2) < 2;
+                image.setPixel(x, y, line ? RGB(0, 0, 0) : RGB(255, 255, 255));
+            }
         return image;
+    }
+
+    // Whether every pixel is pure black or pure white.
+    static bool BlackAndWhiteOnly(const gfx::Image& image)
+    {
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) != RGB(0, 0, 0) && image.pixel(x, y) != RGB(255, 255, 255))
+                    return false;
+        return true;
     }
 
     static std::string Title()
@@ -88,7 +104,7 @@ TEST_F(ClipboardTest, PastingABitmapMakesAnUntitledDrawingAtActualSize)
 {
     EnterCreateMode();
     Command(CMD_ZOOM_IN);
-    world.clipboardPicture = Pattern(300, 200);
+    world.clipboardPicture = LineArt(300, 200);
     Paste();
     EXPECT_EQ(PictureWidth, 300);
     EXPECT_EQ(PictureHeight, 200);
@@ -104,28 +120,110 @@ TEST_F(ClipboardTest, PastingABitmapMakesAnUntitledDrawingAtActualSize)
 TEST_F(ClipboardTest, WithBothFormatsTheBitmapWins)
 {
     EnterCreateMode();
-    world.clipboardPicture = Pattern(40, 30);
+    world.clipboardPicture = LineArt(40, 30);
     world.clipboardSvgText = R"(<svg xmlns="http://www.w3.org/2000/svg"/>)";
     Paste();
     EXPECT_TRUE(SameImage(Pixels(CleanBitmap), *world.clipboardPicture));
 }
 
+TEST_F(ClipboardTest, ABitmapThatCannotBeReadLeavesTheScalablePicture)
+{
+    EnterCreateMode();
+    world.clipboardPicture = gfx::Image(); // offered, but yields nothing
+    world.clipboardSvgText = R"(<svg xmlns="http://www.w3.org/2000/svg" width="2in" height="1in"
+        viewBox="0 0 200 100"><rect x="20" y="20" width="60" height="60" fill="black"/></svg>)";
+    Paste();
+    EXPECT_TRUE(world.boxes.empty());
+    EXPECT_NE(PictureWidth, 600);
+    EXPECT_EQ(Pixels(CleanBitmap).pixel(PictureWidth / 4, PictureHeight / 2), RGB(0, 0, 0));
+}
+
 TEST_F(ClipboardTest, AScalablePictureWithoutASizeFillsTheCanvas)
 {
     EnterCreateMode();
-    // No size at all: left half red, right half blue, drawn to whatever size it is given.
+    // No size at all: left half black, right half white, drawn to whatever size it is given.
     world.clipboardSvgText = R"(<svg xmlns="http://www.w3.org/2000/svg">
-        <rect x="0" y="0" width="50%" height="100%" fill="#ff0000"/>
-        <rect x="50%" y="0" width="50%" height="100%" fill="#0000ff"/></svg>)";
+        <rect x="0" y="0" width="50%" height="100%" fill="#000000"/>
+        <rect x="50%" y="0" width="50%" height="100%" fill="#ffffff"/></svg>)";
     RECT client;
     GetClientRect(CanvasWindow, &client);
     Paste();
     ASSERT_EQ(PictureWidth, client.right);
     ASSERT_EQ(PictureHeight, client.bottom);
     const gfx::Image picture = Pixels(CleanBitmap);
-    EXPECT_EQ(picture.pixel(5, 5), RGB(255, 0, 0));
-    EXPECT_EQ(picture.pixel(client.right - 5, client.bottom - 5), RGB(0, 0, 255));
+    EXPECT_EQ(picture.pixel(5, 5), RGB(0, 0, 0));
+    EXPECT_EQ(picture.pixel(client.right - 5, client.bottom - 5), RGB(255, 255, 255));
     EXPECT_EQ(MarkerCount, 0);
+}
+
+// Grey edges would stop a fill short and leave a pale ring inside the line;
+// colours become black or white by their lightness, as when a picture is opened.
+TEST_F(ClipboardTest, PastedPicturesBecomeCleanLineArt)
+{
+    gfx::Image photo = LineArt(120, 80);
+    photo.setPixel(30, 20, RGB(128, 128, 128)); // a grey edge pixel
+    photo.setPixel(31, 20, RGB(200, 200, 200));
+    for (int y = 50; y < 70; ++y)
+        for (int x = 70; x < 110; ++x)
+            photo.setPixel(x, y, RGB(0, 0, 160)); // a dark blue patch
+
+    struct Case {
+        const char* name;
+        std::optional<gfx::Image> bitmap;
+        std::optional<std::string> svg;
+    };
+    const Case cases[] = {
+        {"bitmap", photo, std::nullopt},
+        {"anti-aliased svg", std::nullopt,
+            R"(<svg xmlns="http://www.w3.org/2000/svg" width="2in" height="1in" viewBox="0 0 200 100">
+            <circle cx="100" cy="50" r="40" fill="none" stroke="black" stroke-width="3"/></svg>)"},
+    };
+    EnterCreateMode();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        world.clipboardPicture = c.bitmap;
+        world.clipboardSvgText = c.svg;
+        Paste();
+        const gfx::Image picture = Pixels(CleanBitmap);
+        EXPECT_TRUE(BlackAndWhiteOnly(picture));
+        EXPECT_TRUE(BlackAndWhiteOnly(Pixels(DisplayBitmap)));
+        if (c.bitmap) {
+            EXPECT_EQ(picture.pixel(31, 20), RGB(255, 255, 255));
+            EXPECT_EQ(picture.pixel(90, 60), RGB(0, 0, 0));
+        }
+    }
+}
+
+// A pasted picture is new work: closing asks to save it, it must be validated
+// before it is saved, and it is shown from its top-left corner whatever was
+// scrolled before. Undo brings back the state of the drawing it replaced.
+TEST_F(ClipboardTest, APastedPictureIsUnsavedUnvalidatedAndShownFromItsCorner)
+{
+    EnterCreateMode();
+    Command(CMD_VALIDATE);
+    ASSERT_EQ(Validated, 1);
+    Modified = 0;
+    Command(CMD_ZOOM_IN);
+    ScrollTowards(PictureWidth, PictureHeight);
+    ASSERT_GT(ScrollX, 0);
+    ASSERT_GT(ScrollY, 0);
+    world.boxes.clear();
+
+    world.clipboardPicture = LineArt(1200, 900);
+    Paste();
+    EXPECT_EQ(ScrollX, 0);
+    EXPECT_EQ(ScrollY, 0);
+    EXPECT_EQ(Validated, 0);
+    EXPECT_EQ(Modified, 1);
+    world.boxAnswers = {IDCANCEL};
+    SendMessage(MainWindow, WM_CLOSE, 0, 0);
+    Pump();
+    ASSERT_EQ(world.boxes.size(), 1u);
+    EXPECT_EQ(world.boxes[0].text, "Save changes to (untitled)?");
+
+    Command(CMD_UNDO);
+    EXPECT_EQ(Validated, 1);
+    EXPECT_EQ(Modified, 0);
 }
 
 TEST_F(ClipboardTest, AnSvgWithASizeIsPlayedOnWhite)
@@ -157,7 +255,7 @@ TEST_F(ClipboardTest, UndoAfterPasteBringsThePreviousDrawingBackWhole)
     ASSERT_EQ(before.tables.freeFills.size(), 1u);
     ASSERT_EQ(before.title, "Pintora - /home/child/boat.ptn   100%");
 
-    world.clipboardPicture = Pattern(300, 200);
+    world.clipboardPicture = LineArt(300, 200);
     Paste();
     ASSERT_EQ(PictureWidth, 300);
     Command(CMD_UNDO);
@@ -186,7 +284,7 @@ TEST_F(ClipboardTest, APasteThatFailsChangesNothing)
         (GetMenuState(GetMenu(MainWindow), CMD_UNDO, MF_BYCOMMAND) & MF_GRAYED) != 0);
 
     // Emptied after the menu offered Paste: nothing to paste, nothing said.
-    world.clipboardPicture = Pattern(10, 10);
+    world.clipboardPicture = LineArt(10, 10);
     SyncToolButtons();
     world.clipboardPicture.reset();
     Command(CMD_PASTE);

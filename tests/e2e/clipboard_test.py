@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Copy and paste through the real clipboard: Ctrl+C in Pintora and read the
 picture with xclip; put a PNG and an SVG on the clipboard with xclip and
-paste them in Create Mode with Ctrl+V."""
+paste them in Create Mode with Ctrl+V: each becomes clean black and white
+line art, its anti-aliased edges included."""
 
 import os
 import subprocess
@@ -11,8 +12,8 @@ import time
 import program
 from screen import Picture, find_picture, settled
 
-RED = (255, 0, 0)
-BLUE = (0, 0, 255)
+BLACK = (0, 0, 0)
+WHITE = (255, 255, 255)
 
 
 def offer(path, mime):
@@ -47,10 +48,11 @@ def main():
             f"copied {picture.width} x {picture.height}"
         assert picture.pixels == drawing.pixels, "the copy is not the title drawing"
 
-        # Paste a PNG that another program put there.
+        # Paste a PNG that another program put there (drawn without
+        # anti-aliasing, so the pasted line art is the same picture).
         enter_create_mode(window)
         boat = os.path.join(work, "boat.png")
-        subprocess.run(["convert", "-size", "200x120", "xc:white", "-fill", "none",
+        subprocess.run(["convert", "-size", "200x120", "xc:white", "+antialias", "-fill", "none",
                         "-stroke", "black", "-strokewidth", "3",
                         "-draw", "rectangle 20,20 180,100", "-draw", "circle 100,60 100,85",
                         "-type", "TrueColor", boat], check=True)
@@ -61,20 +63,24 @@ def main():
                        lambda s: find_picture(s, pasted, x + 40, y, y + 80) is not None)
         assert find_picture(shot, pasted, x + 40, y, y + 80) is not None, "the PNG was not pasted"
 
-        # Paste an SVG without a size: it fills the canvas, red left, blue right.
+        # Paste an SVG without a size: it fills the canvas, black left half,
+        # and an anti-aliased ring on the right that must show no grey.
         svg = os.path.join(work, "halves.svg")
         with open(svg, "w") as f:
-            f.write('<svg xmlns="http://www.w3.org/2000/svg">'
-                    '<rect width="50%" height="100%" fill="#ff0000"/>'
-                    '<rect x="50%" width="50%" height="100%" fill="#0000ff"/></svg>')
+            f.write('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 400 200">'
+                    '<rect width="200" height="200" fill="#000000"/>'
+                    '<circle cx="300" cy="100" r="70" fill="none" stroke="#000000"'
+                    ' stroke-width="3"/></svg>')
         offer(svg, "image/svg+xml")
         program.key(window, "ctrl+v")
         middle = y + height // 2
         shot = settled(program.shot_path(work, "paste-svg.png"),
-                       lambda s: s.pixel(x + 60, middle) == RED)
-        assert shot.pixel(x + 60, middle) == RED, "the left half is not red"
-        right = next((c for c in range(x + width - 1, x, -1) if shot.pixel(c, middle) == BLUE), None)
-        assert right is not None and right > x + width // 2, "the right half is not blue"
+                       lambda s: s.pixel(x + 60, middle) == BLACK)
+        assert shot.pixel(x + 60, middle) == BLACK, "the left half is not black"
+        row = [shot.pixel(c, middle) for c in range(x + width // 2, x + width - 30)]
+        assert BLACK in row, "the ring is not there"
+        greys = [p for p in row if p not in (BLACK, WHITE)]
+        assert not greys, f"the ring has grey edges: {greys[:5]}"
     finally:
         code = program.stop(running)
     assert code == 0, f"exit code {code}"

@@ -148,6 +148,21 @@ TEST(LineArt, PlainPicturesStayPlainInEveryLayout)
     }
 }
 
+// An image's own pixels cleaned where they lie: red is lighter than blue, so
+// with the channels read in the right order only the blue half turns black.
+TEST(LineArt, AnImagesOwnPixelsAreReadInTheirChannelOrder)
+{
+    Image picture(32, 16, Format::Colour32);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 32; ++x)
+            picture.setPixel(x, y, x < 16 ? rgb(255, 0, 0) : rgb(0, 0, 255));
+    cleanLineArt({picture.bytes(), picture.stride(), 32, 16, SourceLayout::Colour32}, picture);
+    for (int y = 0; y < 16; ++y) {
+        EXPECT_EQ(picture.pixel(3, y), White) << y;
+        EXPECT_EQ(picture.pixel(28, y), Black) << y;
+    }
+}
+
 // The cleaning split among threads, or taken a few rows at a time in place
 // (as a decoder hands them over), against the plain definition: one
 // threshold for the whole picture, then specks and holes removed. The ink

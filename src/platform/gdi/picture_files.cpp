@@ -160,3 +160,14 @@ HBITMAP LoadLineArtPicture(const char* path, PictureReadResult& result)
     result = PictureReadResult::Ok;
     return bitmap;
 }
+
+BOOL MakeLineArt(HBITMAP bitmap)
+{
+    GdiObject* object = LiveGdiObject(bitmap, GdiKind::Bitmap);
+    if (!object || object->stock || object->image.format() != gfx::Format::Colour32) return FALSE;
+    gfx::Image& image = object->image;
+    const gfx::SourceRows rows {
+        image.bytes(), image.stride(), image.width(), image.height(), gfx::SourceLayout::Colour32};
+    gfx::cleanLineArt(rows, image);
+    return TRUE;
+}

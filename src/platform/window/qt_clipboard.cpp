@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
+#include <QPainter>
 
 namespace {
 
@@ -15,18 +16,31 @@ const QMimeData* contents()
     return QGuiApplication::instance() ? QGuiApplication::clipboard()->mimeData() : nullptr;
 }
 
-// A raster image format other programs put there. SVG counts as a metafile
-// picture, never as a bitmap, even where Qt could decode it as an image.
-QString rasterType(const QMimeData& data)
+// The raster image formats other programs put there, in their order of
+// preference. SVG counts as a metafile picture, never as a bitmap, even where
+// Qt could decode it as an image.
+QStringList rasterTypes(const QMimeData& data)
 {
+    QStringList types;
     for (const QString& type : data.formats())
-        if (type.startsWith(QLatin1String("image/")) && type != SvgType) return type;
-    return {};
+        if (type.startsWith(QLatin1String("image/")) && type != SvgType) types << type;
+    return types;
+}
+
+// Transparent parts count as white paper, as in a picture opened from a file.
+QImage overWhite(const QImage& source)
+{
+    if (!source.hasAlphaChannel()) return source;
+    QImage flat(source.size(), QImage::Format_RGB32);
+    flat.fill(Qt::white);
+    QPainter painter(&flat);
+    painter.drawImage(0, 0, source);
+    return flat;
 }
 
 gfx::Image fromQImage(const QImage& source)
 {
-    const QImage rgb = source.convertToFormat(QImage::Format_RGB32);
+    const QImage rgb = overWhite(source).convertToFormat(QImage::Format_RGB32);
     gfx::Image image(rgb.width(), rgb.height(), gfx::Format::Colour32);
     for (int y = 0; y < rgb.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
@@ -56,7 +70,7 @@ bool QtWorld::clipboardHasImage()
 {
     const QMimeData* data = contents();
     if (!data) return false;
-    return !rasterType(*data).isEmpty() || (data->hasImage() && !data->hasFormat(SvgType));
+    return !rasterTypes(*data).isEmpty() || (data->hasImage() && !data->hasFormat(SvgType));
 }
 
 bool QtWorld::clipboardHasSvg()
@@ -69,9 +83,12 @@ std::optional<gfx::Image> QtWorld::clipboardImage()
 {
     const QMimeData* data = contents();
     if (!data) return std::nullopt;
+    // One type the program cannot decode does not hide another it can.
     QImage image;
-    if (const QString type = rasterType(*data); !type.isEmpty())
+    for (const QString& type : rasterTypes(*data)) {
         image = QImage::fromData(data->data(type));
+        if (!image.isNull()) break;
+    }
     if (image.isNull() && data->hasImage() && !data->hasFormat(SvgType))
         image = qvariant_cast<QImage>(data->imageData());
     if (image.isNull()) return std::nullopt;
