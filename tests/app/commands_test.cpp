@@ -106,7 +106,10 @@ TEST_F(CommandsTest, AcceleratorsObeyTheMenu)
     CtrlKey('O');
     EXPECT_EQ(ZoomPercent, 200);
 
-    // Paste stands grayed in colouring mode: Ctrl+V changes nothing.
+    // Paste stands grayed in colouring mode: Ctrl+V changes nothing, though
+    // the clipboard holds a picture that create mode would paste.
+    world.clipboardPicture = gfx::Image(40, 30, gfx::Format::Colour32);
+    SyncToolButtons();
     const Tables before = CurrentTables();
     const gfx::Image picture = Pixels(DisplayBitmap);
     CtrlKey('V');
