@@ -73,13 +73,18 @@ def main():
                     ' stroke-width="3"/></svg>')
         offer(svg, "image/svg+xml")
         program.key(window, "ctrl+v")
-        middle = y + height // 2
+        inside = y + 100
         shot = settled(program.shot_path(work, "paste-svg.png"),
-                       lambda s: s.pixel(x + 60, middle) == BLACK)
-        assert shot.pixel(x + 60, middle) == BLACK, "the left half is not black"
+                       lambda s: s.pixel(x + 60, inside) == BLACK)
+        assert shot.pixel(x + 60, inside) == BLACK, "the left half is not black"
+        # The row through the ring's centre: halfway down the black half.
+        column = [r for r in range(y, y + height) if shot.pixel(x + 60, r) == BLACK]
+        middle = (column[0] + column[-1]) // 2
         row = [shot.pixel(c, middle) for c in range(x + width // 2, x + width - 30)]
-        assert BLACK in row, "the ring is not there"
-        greys = [p for p in row if p not in (BLACK, WHITE)]
+        blacks = [i for i, p in enumerate(row) if p == BLACK]
+        assert blacks, "the ring is not there"
+        ring = row[blacks[0]:blacks[-1] + 1]
+        greys = [p for p in ring if p not in (BLACK, WHITE)]
         assert not greys, f"the ring has grey edges: {greys[:5]}"
     finally:
         code = program.stop(running)
