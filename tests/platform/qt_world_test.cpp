@@ -3,9 +3,13 @@
 #include "platform/window/qt_world.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
 #include <QColorDialog>
 #include <QDir>
 #include <QFontDialog>
+#include <QImage>
+#include <QMimeData>
 #include <QSettings>
 #include <QSoundEffect>
 #include <QTimer>
@@ -144,6 +148,30 @@ TEST_F(QtWorldTest, ASoundThatFailsAfterItStartedBeeps)
     std::filesystem::remove(path);
     EXPECT_FALSE(effect.isPlaying());
     EXPECT_EQ(world.beeps, std::vector<UINT> {MB_ICONHAND});
+}
+
+// Another program may offer a picture in a type we cannot decode before one
+// we can; a transparent background is white paper, as in a picture file.
+TEST_F(QtWorldTest, ClipboardPicturesAreTriedInTurnAndTransparencyIsWhite)
+{
+    QImage drawn(4, 3, QImage::Format_ARGB32);
+    drawn.fill(Qt::transparent);
+    drawn.setPixel(1, 1, qRgba(0, 0, 0, 255));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    drawn.save(&buffer, "PNG");
+    auto* offered = new QMimeData;
+    offered->setData(QStringLiteral("image/x-unknown"), "not a picture");
+    offered->setData(QStringLiteral("image/png"), png);
+    QGuiApplication::clipboard()->setMimeData(offered);
+
+    ASSERT_TRUE(qt.clipboardHasImage());
+    const std::optional<gfx::Image> image = qt.clipboardImage();
+    ASSERT_TRUE(image.has_value());
+    EXPECT_EQ(image->pixel(0, 0), gfx::White);
+    EXPECT_EQ(image->pixel(1, 1), gfx::Black);
+    QGuiApplication::clipboard()->clear();
 }
 
 } // namespace
