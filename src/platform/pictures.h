@@ -22,3 +22,7 @@ inline constexpr int SvgLongerSide = 1600;
 // it cannot be read. SVG is drawn at its own size, or at SvgLongerSide on its
 // longer side when it gives only a viewBox.
 HBITMAP LoadLineArtPicture(const char* path, PictureReadResult& result);
+
+// Whether one of those readers knows the file by its contents (its name does
+// not count); nothing is decoded.
+bool IsKnownPicture(const char* path);

@@ -160,3 +160,12 @@ HBITMAP LoadLineArtPicture(const char* path, PictureReadResult& result)
     result = PictureReadResult::Ok;
     return bitmap;
 }
+
+bool IsKnownPicture(const char* path)
+{
+    if (!path) return false;
+    // The same question LoadLineArtPicture asks of the bytes it has read.
+    QImageReader reader(QString::fromLocal8Bit(path));
+    reader.setDecideFormatFromContent(true);
+    return !reader.format().isEmpty();
+}
