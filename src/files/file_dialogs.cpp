@@ -11,9 +11,13 @@ bool AskForFileName(bool save, char* name, DWORD& filterIndex)
     request.nFilterIndex = filterIndex;
     request.lpstrFile = name;
     request.nMaxFile = FileNameSize;
-    request.lpstrDefExt = "";
     request.Flags = OFN_PATHMUSTEXIST | OFN_HIDEREADONLY;
-    if (save) request.Flags |= OFN_OVERWRITEPROMPT;
+    if (save) {
+        request.Flags |= OFN_OVERWRITEPROMPT;
+        // A name typed without an extension gets the chosen filter's, so the
+        // file is listed, and opened, as the kind it was written as.
+        request.lpstrDefExt = "";
+    }
     const BOOL chosen = save ? GetSaveFileName(&request) : GetOpenFileName(&request);
     if (!chosen) return false;
     filterIndex = request.nFilterIndex;

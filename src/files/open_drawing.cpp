@@ -3,10 +3,14 @@
 #include "document/document.h"
 #include "document/handles.h"
 #include "files/file_dialogs.h"
+#include "files/file_io.h"
+#include "files/file_names.h"
 #include "files/files.h"
+#include "platform/pictures.h"
 #include "resources/resource.h"
 
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -35,6 +39,31 @@ void ShowOpenedDrawing()
     InvalidateRect(ColourBarWindow, nullptr, TRUE);
 }
 
+// Whether a file chosen as a bitmap is a picture of another kind, which the
+// picture reader opens: what the file holds decides. A real BMP, and anything
+// no reader knows, stays with the BMP reader and its messages.
+bool IsOtherPicture(const std::string& path)
+{
+    FileBytes start;
+    if (ReadWholeFile(path, start, 2) != FileReadResult::Ok) return false;
+    const bool bmp = start.size() == 2 && start[0] == 'B' && start[1] == 'M';
+    return !bmp && IsKnownPicture(path.c_str());
+}
+
+// Reads the file named by FileName as the filter chosen for it asks.
+bool ReadChosenFile(DWORD filterIndex)
+{
+    if (filterIndex == FilterPictures) return ReadPictureFile();
+    if (filterIndex == FilterBitmaps) {
+        const std::string name = NameToRead(FileName, false);
+        if (name.size() < sizeof FileName && IsOtherPicture(name)) {
+            std::strcpy(FileName, name.c_str());
+            return ReadPictureFile();
+        }
+    }
+    return ReadDrawingFile(filterIndex == FilterDrawing);
+}
+
 } // namespace
 
 bool OpenDrawing(const char* name)
@@ -56,8 +85,7 @@ bool OpenDrawing(const char* name)
     std::strcpy(previousName, FileName);
     std::strcpy(FileName, chosen);
     HCURSOR previousCursor = SetCursor(LoadCursor(nullptr, IDC_WAIT));
-    const bool read = filterIndex == FilterPictures ? ReadPictureFile()
-                                                    : ReadDrawingFile(filterIndex == FilterDrawing);
+    const bool read = ReadChosenFile(filterIndex);
     if (read)
         ShowOpenedDrawing();
     else

@@ -12,7 +12,9 @@ struct ReplacingFile {
 };
 
 // Creates the temporary file in the target's folder (with the target's
-// permissions, or the usual ones for a new file); false when it cannot be made.
+// permissions, or the usual ones for a new file); false when it cannot be made,
+// or when the target exists and is no regular file or may not be written. A
+// target that is a link is saved through: the file it points to is replaced.
 bool BeginReplacingFile(const std::string& target, ReplacingFile& out);
 // Flushes the file to the disk and renames it over the target; false, with the
 // temporary file removed and the target untouched, when any step fails.

@@ -102,6 +102,9 @@ struct OPENFILENAME {
     DWORD nFilterIndex = 0; // 1-based; out: the filter in effect when the dialog closed
     char* lpstrFile = nullptr; // in: the starting name; out: the chosen path
     DWORD nMaxFile = 0;
+    // Save dialog only: when not null, a name chosen without an extension gets
+    // this one, or, when it is empty, the first extension of the chosen filter
+    // ("*.BMP; *.DIB" gives ".BMP"); the overwrite question is about that name.
     const char* lpstrDefExt = nullptr;
     DWORD Flags = 0;
 };
@@ -115,6 +118,9 @@ struct FileFilter {
     std::string patterns;
 };
 std::vector<FileFilter> FileFiltersOf(const char* filterList);
+// The extension (without its ".") the save dialog adds to a name chosen
+// without one under the filter `filterIndex`; empty when it adds none.
+std::string ExtensionToAdd(const OPENFILENAME& request, DWORD filterIndex);
 
 // The seam itself. Each call stands for one kind of outside request.
 class OutsideWorld {

@@ -28,3 +28,7 @@ HBITMAP LoadLineArtPicture(const char* path, PictureReadResult& result);
 // (the clipboard) fills as one opened from a file would. FALSE for a bitmap
 // of another format, which is left as it is.
 BOOL MakeLineArt(HBITMAP bitmap);
+
+// Whether one of those readers knows the file by its contents (its name does
+// not count); nothing is decoded.
+bool IsKnownPicture(const char* path);

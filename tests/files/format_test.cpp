@@ -38,6 +38,26 @@ DrawingPrefix Markers(int count)
     return prefix;
 }
 
+// Where each field of the prefix lies, counted from the start of the file, so
+// that writer and reader cannot agree on a layout of their own.
+void ExpectPrefixFieldsAt(const std::vector<std::uint8_t>& file, const DrawingPrefix& prefix)
+{
+    const std::size_t n = prefix.markers.size();
+    EXPECT_EQ(std::string(file.begin(), file.begin() + 3), "PTN");
+    EXPECT_EQ(Read16(&file[3]), n);
+    for (std::size_t i = 0; i < n; ++i) {
+        EXPECT_EQ(static_cast<std::int16_t>(Read16(&file[5 + 6 * i])), prefix.markers[i].x);
+        EXPECT_EQ(static_cast<std::int16_t>(Read16(&file[7 + 6 * i])), prefix.markers[i].y);
+        EXPECT_EQ(static_cast<std::int16_t>(Read16(&file[9 + 6 * i])), prefix.markers[i].number);
+    }
+    for (std::size_t i = 0; i < PaletteEntries; ++i)
+        EXPECT_EQ(Read32(&file[5 + 6 * n + 4 * i]), prefix.palette[i]) << "palette entry " << i;
+    EXPECT_EQ(std::memcmp(&file[69 + 6 * n], prefix.font, FontBlockSize), 0);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&file[69 + 6 * n])), "SYSTEM");
+    EXPECT_EQ(Read16(&file[69 + 6 * n + 100]), 16);
+    EXPECT_EQ(Read16(&file[69 + 6 * n + 102]), 400);
+}
+
 TEST(DrawingLayout, PrefixLengthsAndFileHeaderOffsets)
 {
     const auto dib = SolidDib(3, 2, 0x80); // rows of 12 bytes, no colour table
@@ -52,6 +72,7 @@ TEST(DrawingLayout, PrefixLengthsAndFileHeaderOffsets)
         EXPECT_EQ(Read32(&file[at + 6]), 0u);
         EXPECT_EQ(Read32(&file[at + 10]), at + 14 + 40); // but it is counted here
         EXPECT_EQ(file[173 + 6 * count], 0xA5); // the thumbnail's first byte
+        if (count == 11) ExpectPrefixFieldsAt(file, Markers(count));
     }
     EXPECT_EQ(PrefixSize(11), 2287u);
 }

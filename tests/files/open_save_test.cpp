@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -131,6 +132,61 @@ TEST_F(OpenSaveTest, ACreateModeSaveAsWithTheBitmapsFilterWritesAPlainBitmap)
     ASSERT_GT(bytes.size(), 2u);
     EXPECT_EQ(bytes[0], 'B');
     EXPECT_EQ(FileName, Path("typed.name"));
+}
+
+// The name and the kind written agree with what Open lists and reads.
+TEST_F(OpenSaveTest, SaveAsOfANameWithoutExtensionAddsTheChosenFiltersOne)
+{
+    Command(CMD_CREATE_MODE);
+    const struct {
+        const char* typed;
+        DWORD filter;
+        const char* written;
+        std::uint8_t firstByte;
+    } cases[] = {
+        {"noext", FilterDrawing, "noext.PTN", 'P'},
+        {"plain", FilterBitmaps, "plain.BMP", 'B'},
+        {"art.v2/cat", FilterDrawing, "art.v2/cat.PTN", 'P'}, // a folder's "." is no extension
+        {"kept.ptn", FilterDrawing, "kept.ptn", 'P'},
+        {"kept.txt", FilterBitmaps, "kept.txt", 'B'},
+    };
+    std::filesystem::create_directory(Path("art.v2"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        SaveAs(Path(c.typed), c.filter);
+        EXPECT_TRUE(world.boxes.empty());
+        EXPECT_EQ(FileName, Path(c.written));
+        const auto bytes = Bytes(Path(c.written));
+        ASSERT_FALSE(bytes.empty());
+        EXPECT_EQ(bytes[0], c.firstByte);
+        EXPECT_EQ(std::filesystem::exists(Path(c.typed)), std::string(c.typed) == c.written);
+    }
+    // The drawing saved as "noext" is listed by the selector and opens.
+    ASSERT_TRUE(OpenDrawing(Path("noext.PTN").c_str()));
+    EXPECT_TRUE(world.boxes.empty());
+}
+
+// A drawing reached through a link is saved into the file the link names; a
+// name that is no file is refused and left as it is.
+TEST_F(OpenSaveTest, SaveGoesThroughALinkAndRefusesWhatIsNoFile)
+{
+    std::filesystem::create_directory(Path("art"));
+    SavedTitleDrawing("art/cat.PTN");
+    std::filesystem::create_symlink("art/cat.PTN", Path("cat.PTN"));
+    Command(CMD_CREATE_MODE);
+    Open(Path("cat.PTN"), FilterDrawing);
+    MarkerTable[0].x = 5; // an edit, as a drag would make
+    Validated = 0;
+    Command(CMD_SAVE);
+    EXPECT_TRUE(world.boxes.empty());
+    EXPECT_TRUE(std::filesystem::is_symlink(Path("cat.PTN")));
+    EXPECT_EQ(Read16(&Bytes(Path("art/cat.PTN"))[5]), 5);
+
+    ASSERT_EQ(mkfifo(Path("pipe.PTN").c_str(), 0600), 0);
+    SaveAs(Path("pipe.PTN"), FilterDrawing);
+    ASSERT_EQ(world.boxes.size(), 1u);
+    EXPECT_EQ(world.boxes[0].text, "Unable to save the specified file");
+    EXPECT_EQ(std::filesystem::status(Path("pipe.PTN")).type(), std::filesystem::file_type::fifo);
 }
 
 TEST_F(OpenSaveTest, ThePromptAsksOnlyInCreateModeAndHonoursEachAnswer)

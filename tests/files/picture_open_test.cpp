@@ -5,6 +5,7 @@
 #include "resources/resource.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -127,4 +128,54 @@ TEST_F(PictureOpenTest, WhatIsNotAPictureChangesNothing)
         world.boxes.clear();
         ExpectUnchanged(before);
     }
+}
+
+// Create Mode's Open starts on Bitmaps: a picture of another kind chosen there
+// opens as under Pictures, whatever its name says, while a real BMP (whatever
+// its name) opens as a BMP, and what no reader knows keeps the BMP reader's message.
+TEST_F(PictureOpenTest, UnderBitmapsTheFilesContentsDecide)
+{
+    Convert("-size 400x300 xc:white " + Shapes, Path("shapes.png"));
+    Convert("-size 400x300 xc:white " + Shapes + " -quality 25", Path("photo.jpg"));
+    std::filesystem::copy_file(Path("shapes.png"), Path("png inside.bmp"));
+    Command(CMD_CREATE_MODE);
+    Modified = 0;
+    Open(Path("shapes.png"), FilterPictures);
+    const gfx::Image asPicture = Pixels(CleanBitmap);
+    Open(Path("photo.jpg"), FilterPictures);
+    const gfx::Image photoAsPicture = Pixels(CleanBitmap);
+    SaveAs(Path("real.bmp"), FilterBitmaps);
+    std::filesystem::copy_file(Path("real.bmp"), Path("bmp inside.png"));
+    const gfx::Image bmpPixels = Pixels(CleanBitmap);
+    ASSERT_TRUE(world.boxes.empty()) << world.boxes.front().text;
+
+    const struct {
+        std::string name;
+        const gfx::Image& pixels;
+        std::string fileName; // empty: opened as a picture, untitled
+    } cases[] = {
+        {"shapes.png", asPicture, ""},
+        {"photo.jpg", photoAsPicture, ""},
+        {"png inside.bmp", asPicture, ""},
+        {"real.bmp", bmpPixels, Path("real.bmp")},
+        {"bmp inside.png", bmpPixels, Path("bmp inside.png")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UseDrawing(gfx::Image(30, 20, gfx::Format::Colour32), {{3, 4, 5}});
+        Modified = 0;
+        Open(Path(c.name), FilterBitmaps);
+        EXPECT_TRUE(world.boxes.empty()) << world.boxes.front().text;
+        world.boxes.clear();
+        EXPECT_TRUE(SameImage(Pixels(CleanBitmap), c.pixels));
+        EXPECT_EQ(FileName, c.fileName);
+        EXPECT_EQ(MarkerCount, 0);
+        EXPECT_EQ(
+            Title(), "Pintora - " + (c.fileName.empty() ? "(untitled)" : c.fileName) + "   100%");
+    }
+
+    WriteText(Path("notes.bmp"), "these are words, not pixels");
+    Open(Path("notes.bmp"), FilterBitmaps);
+    ASSERT_EQ(world.boxes.size(), 1u);
+    EXPECT_EQ(world.boxes[0].text, "Error attempting to read DIB");
 }

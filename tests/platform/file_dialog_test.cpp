@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTimer>
 #include <QTreeView>
 
@@ -59,7 +60,8 @@ protected:
         request.nFilterIndex = index;
         request.lpstrFile = name;
         request.nMaxFile = sizeof name;
-        request.Flags = OFN_PATHMUSTEXIST | OFN_HIDEREADONLY;
+        request.Flags = OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | (save ? OFN_OVERWRITEPROMPT : 0);
+        request.lpstrDefExt = defaultExtension;
         const BOOL chosen = save ? GetSaveFileName(&request) : GetOpenFileName(&request);
         chosenIndex = request.nFilterIndex;
         return chosen;
@@ -69,6 +71,7 @@ protected:
     std::string start, folder;
     char name[4096] = {};
     DWORD chosenIndex = 0;
+    const char* defaultExtension = nullptr;
 };
 
 TEST_F(QtFileDialogTest, TheFilterChosenInTheDialogAndTheFolderComeBack)
@@ -104,6 +107,46 @@ TEST_F(QtFileDialogTest, PatternsMatchWithoutRegardToCase)
         true, 2, "", [](QFileDialog& dialog) { dialog.reject(); }, listed);
     EXPECT_EQ(listed, (QStringList {"a.PTN", "art", "b.ptn"}));
     EXPECT_EQ(std::filesystem::current_path(), std::filesystem::path(folder)); // cancelled: stays
+}
+
+// The chosen filter's extension goes on a name typed without one, before the
+// question about replacing a file, which is then about the file to be written.
+TEST_F(QtFileDialogTest, ANameWithoutExtensionGetsTheChosenFiltersOne)
+{
+    defaultExtension = "";
+    QStringList listed;
+    QString asked;
+    const BOOL replaced = Run(
+        true, 2, "",
+        [&](QFileDialog& dialog) {
+            dialog.findChild<QLineEdit*>("fileNameEdit")->setText("a");
+            QTimer::singleShot(200, [&] {
+                auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!question) return;
+                asked = question->text();
+                question->reject(); // "No": the dialog stays
+            });
+            static_cast<QDialog&>(dialog).accept();
+            dialog.reject();
+        },
+        listed);
+    EXPECT_FALSE(replaced);
+    EXPECT_TRUE(asked.contains("a.PTN")) << asked.toStdString();
+
+    const BOOL chosen = Run(
+        true, 2, "",
+        [&](QFileDialog& dialog) {
+            auto* types = dialog.findChild<QComboBox*>("fileTypeCombo");
+            types->setCurrentIndex(0); // the person picks Bitmaps
+            emit types->activated(0);
+            emit types->textActivated(types->itemText(0));
+            dialog.findChild<QLineEdit*>("fileNameEdit")->setText("noext");
+            static_cast<QDialog&>(dialog).accept();
+        },
+        listed);
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(std::string(name), folder + "/noext.BMP");
+    EXPECT_EQ(chosenIndex, 1u);
 }
 
 } // namespace

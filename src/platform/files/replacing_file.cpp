@@ -1,5 +1,7 @@
 #include "platform/files.h"
 
+#include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,10 +15,29 @@ std::string FolderOf(const std::string& path)
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-std::string NameOf(const std::string& path)
+// Where a save of `target` lands: the target itself, or the file a link
+// points to, so that the link stays. A target that exists but is no regular
+// file, or that the user may not write, is refused: renaming over it would
+// replace it all the same, since that asks only for the folder's permission.
+bool ResolveTarget(const std::string& target, std::string& destination)
 {
-    const std::size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
+    struct stat link { };
+    if (lstat(target.c_str(), &link) != 0) {
+        destination = target; // a new file, if its folder allows
+        return errno == ENOENT;
+    }
+    struct stat file { };
+    if (stat(target.c_str(), &file) != 0 || !S_ISREG(file.st_mode)) return false;
+    if (faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return false;
+    if (!S_ISLNK(link.st_mode)) {
+        destination = target;
+        return true;
+    }
+    char* resolved = realpath(target.c_str(), nullptr);
+    if (!resolved) return false;
+    destination = resolved;
+    std::free(resolved);
+    return true;
 }
 
 mode_t ModeFor(const std::string& path)
@@ -32,18 +53,21 @@ mode_t ModeFor(const std::string& path)
 
 bool BeginReplacingFile(const std::string& target, ReplacingFile& out)
 {
-    if (target.empty()) return false;
-    // Beside the target, so that the rename is atomic and never crosses file systems.
-    std::string temporary = FolderOf(target) + "/." + NameOf(target) + ".XXXXXX";
+    std::string destination;
+    if (target.empty() || !ResolveTarget(target, destination)) return false;
+    // Beside the destination, so that the rename is atomic and never crosses
+    // file systems; a short name of its own, since the destination's name may
+    // already be as long as a name can be.
+    std::string temporary = FolderOf(destination) + "/.pintora-XXXXXX";
     const int fd = mkstemp(temporary.data());
     if (fd < 0) return false;
-    std::FILE* file = fchmod(fd, ModeFor(target)) == 0 ? fdopen(fd, "wb") : nullptr;
+    std::FILE* file = fchmod(fd, ModeFor(destination)) == 0 ? fdopen(fd, "wb") : nullptr;
     if (!file) {
         close(fd);
         unlink(temporary.c_str());
         return false;
     }
-    out = {file, temporary, target};
+    out = {file, temporary, destination};
     return true;
 }
 

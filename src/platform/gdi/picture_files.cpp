@@ -171,3 +171,12 @@ BOOL MakeLineArt(HBITMAP bitmap)
     gfx::cleanLineArt(rows, image);
     return TRUE;
 }
+
+bool IsKnownPicture(const char* path)
+{
+    if (!path) return false;
+    // The same question LoadLineArtPicture asks of the bytes it has read.
+    QImageReader reader(QString::fromLocal8Bit(path));
+    reader.setDecideFormatFromContent(true);
+    return !reader.format().isEmpty();
+}

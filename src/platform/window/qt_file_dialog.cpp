@@ -41,6 +41,18 @@ bool QtWorld::chooseFile(OPENFILENAME& request, bool save)
     dialog.setNameFilters(names);
     if (request.nFilterIndex >= 1 && request.nFilterIndex <= static_cast<DWORD>(names.size()))
         dialog.selectNameFilter(names[static_cast<int>(request.nFilterIndex) - 1]);
+    if (save) {
+        // The extension goes on before Qt asks about overwriting, so the
+        // question is about the file that will be written.
+        const auto suffixFor = [&](const QString& filter) {
+            const int index = static_cast<int>(names.indexOf(filter));
+            const int chosen = index >= 0 ? index : static_cast<int>(descriptions.indexOf(filter));
+            dialog.setDefaultSuffix(QString::fromLocal8Bit(
+                ExtensionToAdd(request, static_cast<DWORD>(chosen + 1)).c_str()));
+        };
+        suffixFor(dialog.selectedNameFilter());
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, suffixFor);
+    }
     dialog.setDirectory(QDir::currentPath());
     if (request.lpstrFile[0]) dialog.selectFile(QString::fromLocal8Bit(request.lpstrFile));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
