@@ -4,8 +4,11 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFontDialog>
+#include <QPrintDialog>
+#include <QPushButton>
 #include <QSettings>
 #include <QSoundEffect>
 #include <QTimer>
@@ -73,6 +76,22 @@ TEST_F(QtWorldTest, TheFontDialogsChoiceArrivesWhole)
 }
 
 // Weights between normal and bold exist in many faces; none is rounded away.
+TEST_F(QtWorldTest, PrintSetupIsAcceptedWithOkForItPrintsNothing)
+{
+    QStringList accepting;
+    WhenShown<QPrintDialog>([&accepting](QPrintDialog* dialog) {
+        for (auto* box :
+            dialog->findChildren<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly))
+            for (QAbstractButton* button : box->buttons())
+                if (box->buttonRole(button) == QDialogButtonBox::AcceptRole)
+                    accepting << button->text();
+        dialog->reject();
+    });
+    PrinterSettings settings;
+    EXPECT_FALSE(qt.printSetupDialog(nullptr, settings));
+    EXPECT_EQ(accepting, QStringList {"OK"});
+}
+
 TEST_F(QtWorldTest, EveryFontWeightIsKept)
 {
     for (int weight : {100, 300, 400, 500, 600, 700, 900}) {
