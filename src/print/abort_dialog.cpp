@@ -11,6 +11,13 @@ BOOL AbortProc(HDC, int)
 {
     MSG msg;
     while (!UserAbort && PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (msg.message == WM_QUIT) {
+            // The program is ending under the job (its window closed meanwhile):
+            // the request belongs to the main loop, which ends the program once
+            // the job is done.
+            PostQuitMessage(static_cast<int>(msg.wParam));
+            break;
+        }
         if (AbortDialog && IsDialogMessage(AbortDialog, &msg)) continue;
         TranslateMessage(&msg);
         DispatchMessage(&msg);

@@ -206,4 +206,19 @@ TEST_F(PrintTest, PrinterFailuresAreReportedAndTheJobIsNotEnded)
     }
 }
 
+TEST_F(PrintTest, ClosingTheProgramDuringTheJobEndsItOnceThePageIsOut)
+{
+    world.onBand = [](int band) {
+        // What a termination signal does: ask the main window to close.
+        if (band == 2) PostMessage(MainWindow, WM_CLOSE, 0, 0);
+    };
+    Print();
+    EXPECT_EQ(MainWindow, nullptr);
+    EXPECT_TRUE(closed) << "the quit request reached the main loop";
+    ASSERT_EQ(world.jobs.size(), 1u);
+    EXPECT_TRUE(world.jobs[0].ended);
+    EXPECT_EQ(world.printersOpen, 0);
+    if (closed) EndProgram();
+}
+
 } // namespace
