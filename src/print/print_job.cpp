@@ -20,7 +20,7 @@ void CloseAbortDialog()
     AbortDialog = nullptr;
 }
 
-const char* PageFailure(int rc)
+const char* SpoolerFailure(int rc)
 {
     switch (rc) {
     case SP_ERROR: return "General Printer Error";
@@ -29,6 +29,13 @@ const char* PageFailure(int rc)
     case SP_OUTOFMEMORY: return "Out of Memory Space";
     default: return nullptr;
     }
+}
+
+// Tells of a failed escape unless someone already has; Cancel is not told.
+void ReportSpoolerFailure(int rc)
+{
+    if (rc < 0 && (rc & SP_NOTREPORTED))
+        if (const char* failure = SpoolerFailure(rc)) Report(failure);
 }
 
 } // namespace
@@ -65,15 +72,15 @@ HDC StartPrintJob()
 bool EndPrintPage(HDC printer)
 {
     const int rc = Escape(printer, NEWFRAME, 0, nullptr, nullptr);
-    if (rc < 0 && (rc & SP_NOTREPORTED))
-        if (const char* failure = PageFailure(rc)) Report(failure);
+    ReportSpoolerFailure(rc);
     return rc > 0;
 }
 
 void FinishPrintJob(HDC printer, bool pagesPrinted)
 {
-    // A failed or cancelled page has already ended the job.
-    if (pagesPrinted) Escape(printer, ENDDOC, 0, nullptr, nullptr);
+    // A failed or cancelled page has already ended the job. A finished one is
+    // only now handed over, and the spooler may still refuse it.
+    if (pagesPrinted) ReportSpoolerFailure(Escape(printer, ENDDOC, 0, nullptr, nullptr));
     CloseAbortDialog();
     DeleteDC(printer);
 }

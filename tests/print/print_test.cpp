@@ -185,18 +185,23 @@ TEST_F(PrintTest, CancelDuringTheJobEndsItWithNoPageAndNoMessage)
 TEST_F(PrintTest, PrinterFailuresAreReportedAndTheJobIsNotEnded)
 {
     struct Case {
-        bool starts, prints;
+        bool starts, prints, taken;
         const char* message;
     };
-    for (const Case& c : {Case {false, true, "Unable to start print job"},
-             Case {true, false, "General Printer Error"}}) {
+    for (const Case& c : {Case {false, true, true, "Unable to start print job"},
+             Case {true, false, true, "General Printer Error"},
+             // The queue refuses the finished job, as one set to reject jobs does.
+             Case {true, true, false, "General Printer Error"}}) {
+        SCOPED_TRACE(c.message);
         world.jobsStart = c.starts;
         world.pagesPrint = c.prints;
+        world.jobsEnd = c.taken;
         world.boxes.clear();
         world.jobs.clear();
         Print();
         ASSERT_EQ(world.boxes.size(), 1u);
         EXPECT_EQ(world.boxes[0].text, c.message);
+        EXPECT_EQ(world.boxes[0].caption, "Pintora");
         EXPECT_EQ(world.boxes[0].style & 0xF0, MB_ICONSTOP);
         for (const auto& job : world.jobs)
             EXPECT_FALSE(job.ended);
