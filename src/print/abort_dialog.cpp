@@ -29,7 +29,10 @@ BOOL AbortDialogProc(HWND dialog, UINT message, WPARAM, LPARAM)
 {
     switch (message) {
     case WM_INITDIALOG:
-        if (const auto* names = static_cast<const char*>(GlobalLock(PrinterDevNames))) {
+        if (!PrintFile.empty()) {
+            SetDlgItemText(dialog, IDC_PRINTER_NAME, FileDeviceName);
+            SetDlgItemText(dialog, IDC_PRINTER_PORT, PrintFile.c_str());
+        } else if (const auto* names = static_cast<const char*>(GlobalLock(PrinterDevNames))) {
             DEVNAMES header;
             std::memcpy(&header, names, sizeof header);
             SetDlgItemText(dialog, IDC_PRINTER_NAME, names + header.wDeviceOffset);

@@ -2,6 +2,7 @@
 #include "print/print.h"
 #include "resources/resource.h"
 
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -38,14 +39,33 @@ void ReportSpoolerFailure(int rc)
         if (const char* failure = SpoolerFailure(rc)) Report(failure);
 }
 
+// The printer's context, or null: after a failure (reported here), or when
+// the user would rather not keep the page as a file.
+HDC OpenPrinter()
+{
+    HDC printer = nullptr;
+    if (PrinterDevNames) {
+        PrintFile = StoredPrinterFile();
+        printer = GetPrinterDC();
+    } else if (AskForPrintFile()) {
+        // No printer is set up, but the page can still be kept.
+        printer = CreateDC(FileDriver, FileDeviceName, PrintFile.c_str(), nullptr);
+    } else {
+        return nullptr;
+    }
+    if (!printer) Report("Error obtaining printer access");
+    return printer;
+}
+
 } // namespace
 
 HDC StartPrintJob()
 {
     if (!PrinterDevNames) PrinterSetup(MainWindow, SetupDefault);
-    HDC printer = GetPrinterDC();
+    PrintFile.clear();
+    HDC printer = OpenPrinter();
     if (!printer) {
-        Report("Error obtaining printer access");
+        PrintFile.clear();
         return nullptr;
     }
     EnableWindow(MainWindow, FALSE);
@@ -58,12 +78,17 @@ HDC StartPrintJob()
     const ABORTPROC abortProc = AbortProc;
     Escape(printer, SETABORTPROC, 0, &abortProc, nullptr);
 
+    // A spooler lists the job under the window's title; a file is titled after the drawing.
     char title[99];
-    GetWindowText(MainWindow, title, sizeof title);
+    if (PrintFile.empty())
+        GetWindowText(MainWindow, title, sizeof title);
+    else
+        std::snprintf(title, sizeof title, "%s", DrawingName().c_str());
     if (Escape(printer, STARTDOC, static_cast<int>(std::strlen(title)), title, nullptr) <= 0) {
         Report("Unable to start print job");
         CloseAbortDialog();
         DeleteDC(printer);
+        PrintFile.clear();
         return nullptr;
     }
     return printer;
@@ -80,7 +105,14 @@ void FinishPrintJob(HDC printer, bool pagesPrinted)
 {
     // A failed or cancelled page has already ended the job. A finished one is
     // only now handed over, and the spooler may still refuse it.
-    if (pagesPrinted) ReportSpoolerFailure(Escape(printer, ENDDOC, 0, nullptr, nullptr));
+    bool delivered = false;
+    if (pagesPrinted) {
+        const int rc = Escape(printer, ENDDOC, 0, nullptr, nullptr);
+        ReportSpoolerFailure(rc);
+        delivered = rc > 0;
+    }
     CloseAbortDialog();
     DeleteDC(printer);
+    if (delivered && !PrintFile.empty()) ReportPrintFile();
+    PrintFile.clear();
 }
