@@ -15,6 +15,10 @@ struct DEVNAMES {
     WORD wDefault = 0;
 };
 inline constexpr WORD DN_DEFAULTPRN = 0x0001;
+// The driver names, and the device name of a PDF file.
+inline constexpr const char* QueueDriver = "CUPS";
+inline constexpr const char* FileDriver = "PDF";
+inline constexpr const char* FileDeviceName = "PDF file";
 
 // Queue names on this system may be far longer than the old 32 characters.
 inline constexpr int CCHDEVICENAME = 128;

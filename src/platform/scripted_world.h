@@ -91,6 +91,8 @@ public:
     int dotsPerInch = 300;
     bool jobsStart = true;
     bool pagesPrint = true;
+    // Whether a finished job is taken (a print queue may refuse it).
+    bool jobsEnd = true;
     // Called as each band arrives (0, 1, ...), while the job runs.
     std::function<void(int band)> onBand;
     struct Job {
@@ -100,7 +102,7 @@ public:
         std::vector<gfx::Image> pages; // every page that went out, in order
         int bands = 0;
         bool pageEnded = false;
-        bool ended = false;
+        bool ended = false; // taken by the spooler
         bool aborted = false;
     };
     std::vector<Job> jobs;

@@ -11,6 +11,13 @@ BOOL AbortProc(HDC, int)
 {
     MSG msg;
     while (!UserAbort && PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (msg.message == WM_QUIT) {
+            // The program is ending under the job (its window closed meanwhile):
+            // the request belongs to the main loop, which ends the program once
+            // the job is done.
+            PostQuitMessage(static_cast<int>(msg.wParam));
+            break;
+        }
         if (AbortDialog && IsDialogMessage(AbortDialog, &msg)) continue;
         TranslateMessage(&msg);
         DispatchMessage(&msg);
@@ -22,7 +29,10 @@ BOOL AbortDialogProc(HWND dialog, UINT message, WPARAM, LPARAM)
 {
     switch (message) {
     case WM_INITDIALOG:
-        if (const auto* names = static_cast<const char*>(GlobalLock(PrinterDevNames))) {
+        if (!PrintFile.empty()) {
+            SetDlgItemText(dialog, IDC_PRINTER_NAME, FileDeviceName);
+            SetDlgItemText(dialog, IDC_PRINTER_PORT, PrintFile.c_str());
+        } else if (const auto* names = static_cast<const char*>(GlobalLock(PrinterDevNames))) {
             DEVNAMES header;
             std::memcpy(&header, names, sizeof header);
             SetDlgItemText(dialog, IDC_PRINTER_NAME, names + header.wDeviceOffset);

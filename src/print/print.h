@@ -2,12 +2,16 @@
 
 #include "platform/win16.h"
 
+#include <string>
+
 // Printing the picture and choosing the printer.
 
 // The printer chosen for the run: a DEVNAMES and a DEVMODE block, each null
 // when absent. The first job fetches the default printer; Print Setup replaces it.
 extern HGLOBAL PrinterDevNames;
 extern HGLOBAL PrinterDevMode;
+// The PDF file the job in progress writes; empty while a job goes to a print queue.
+extern std::string PrintFile;
 // The abort dialog while a job runs (null otherwise), and whether Cancel was pressed.
 extern HWND AbortDialog;
 extern int UserAbort;
@@ -26,6 +30,16 @@ void PrintDrawing();
 // Frees the stored printer blocks at the end of the run.
 void ForgetPrinter();
 
+// The drawing's file name without folder or extension, "untitled" without one.
+std::string DrawingName();
+// The file the stored printer writes when it is a PDF file, else empty.
+std::string StoredPrinterFile();
+// Where no printer is set up: the save dialog for a PDF file named after the
+// drawing, in the current folder. True with PrintFile set to the chosen path.
+bool AskForPrintFile();
+// Tells the user where the finished job's file is.
+void ReportPrintFile();
+
 // Called by the printer between bands: runs waiting messages; 0 once Cancel was pressed.
 BOOL AbortProc(HDC printer, int code);
 BOOL AbortDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
@@ -42,12 +56,14 @@ struct PrintPlacement {
 PrintPlacement FitPictureToPage(
     int pageWidth, int pageHeight, int dotsX, int dotsY, int pictureWidth, int pictureHeight);
 
-// A print job on the stored printer (the default one when none is stored),
-// with the abort dialog up and the main window disabled. StartPrintJob
-// returns the printer context, or null when the job could not start (already
-// reported). EndPrintPage sends the page, reports a failure, and says whether
-// the page went out. FinishPrintJob ends the job when every page went out,
-// closes the abort dialog and deletes the context.
+// A print job on the stored printer (the default one when none is stored, or
+// a PDF file the user names when there is no printer at all), with the abort
+// dialog up and the main window disabled. StartPrintJob returns the printer
+// context, or null when the job could not start (already reported) or the user
+// chose no file. EndPrintPage sends the page, reports a failure, and says
+// whether the page went out. FinishPrintJob ends the job when every page went
+// out and reports a refusal, closes the abort dialog, deletes the context, and
+// says where a file went.
 HDC StartPrintJob();
 bool EndPrintPage(HDC printer);
 void FinishPrintJob(HDC printer, bool pagesPrinted);

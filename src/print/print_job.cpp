@@ -2,6 +2,7 @@
 #include "print/print.h"
 #include "resources/resource.h"
 
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -20,7 +21,7 @@ void CloseAbortDialog()
     AbortDialog = nullptr;
 }
 
-const char* PageFailure(int rc)
+const char* SpoolerFailure(int rc)
 {
     switch (rc) {
     case SP_ERROR: return "General Printer Error";
@@ -31,14 +32,40 @@ const char* PageFailure(int rc)
     }
 }
 
+// Tells of a failed escape unless someone already has; Cancel is not told.
+void ReportSpoolerFailure(int rc)
+{
+    if (rc < 0 && (rc & SP_NOTREPORTED))
+        if (const char* failure = SpoolerFailure(rc)) Report(failure);
+}
+
+// The printer's context, or null: after a failure (reported here), or when
+// the user would rather not keep the page as a file.
+HDC OpenPrinter()
+{
+    HDC printer = nullptr;
+    if (PrinterDevNames) {
+        PrintFile = StoredPrinterFile();
+        printer = GetPrinterDC();
+    } else if (AskForPrintFile()) {
+        // No printer is set up, but the page can still be kept.
+        printer = CreateDC(FileDriver, FileDeviceName, PrintFile.c_str(), nullptr);
+    } else {
+        return nullptr;
+    }
+    if (!printer) Report("Error obtaining printer access");
+    return printer;
+}
+
 } // namespace
 
 HDC StartPrintJob()
 {
     if (!PrinterDevNames) PrinterSetup(MainWindow, SetupDefault);
-    HDC printer = GetPrinterDC();
+    PrintFile.clear();
+    HDC printer = OpenPrinter();
     if (!printer) {
-        Report("Error obtaining printer access");
+        PrintFile.clear();
         return nullptr;
     }
     EnableWindow(MainWindow, FALSE);
@@ -51,12 +78,17 @@ HDC StartPrintJob()
     const ABORTPROC abortProc = AbortProc;
     Escape(printer, SETABORTPROC, 0, &abortProc, nullptr);
 
+    // A spooler lists the job under the window's title; a file is titled after the drawing.
     char title[99];
-    GetWindowText(MainWindow, title, sizeof title);
+    if (PrintFile.empty())
+        GetWindowText(MainWindow, title, sizeof title);
+    else
+        std::snprintf(title, sizeof title, "%s", DrawingName().c_str());
     if (Escape(printer, STARTDOC, static_cast<int>(std::strlen(title)), title, nullptr) <= 0) {
         Report("Unable to start print job");
         CloseAbortDialog();
         DeleteDC(printer);
+        PrintFile.clear();
         return nullptr;
     }
     return printer;
@@ -65,15 +97,22 @@ HDC StartPrintJob()
 bool EndPrintPage(HDC printer)
 {
     const int rc = Escape(printer, NEWFRAME, 0, nullptr, nullptr);
-    if (rc < 0 && (rc & SP_NOTREPORTED))
-        if (const char* failure = PageFailure(rc)) Report(failure);
+    ReportSpoolerFailure(rc);
     return rc > 0;
 }
 
 void FinishPrintJob(HDC printer, bool pagesPrinted)
 {
-    // A failed or cancelled page has already ended the job.
-    if (pagesPrinted) Escape(printer, ENDDOC, 0, nullptr, nullptr);
+    // A failed or cancelled page has already ended the job. A finished one is
+    // only now handed over, and the spooler may still refuse it.
+    bool delivered = false;
+    if (pagesPrinted) {
+        const int rc = Escape(printer, ENDDOC, 0, nullptr, nullptr);
+        ReportSpoolerFailure(rc);
+        delivered = rc > 0;
+    }
     CloseAbortDialog();
     DeleteDC(printer);
+    if (delivered && !PrintFile.empty()) ReportPrintFile();
+    PrintFile.clear();
 }

@@ -117,6 +117,12 @@ SystemGroup root
             raise RuntimeError("lpadmin: " + done.stderr)
         self._run("lpadmin", "-d", QUEUE)
 
+    def reject_jobs(self):
+        """The queue turns every new job away, as `cupsreject` makes it."""
+        done = self._run("cupsreject", QUEUE)
+        if done.returncode != 0:
+            raise RuntimeError("cupsreject: " + done.stderr)
+
     def error_log(self):
         try:
             with open(self._path("log/error_log")) as f:

@@ -6,10 +6,13 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QColorDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFontDialog>
 #include <QImage>
 #include <QMimeData>
+#include <QPrintDialog>
+#include <QPushButton>
 #include <QSettings>
 #include <QSoundEffect>
 #include <QTimer>
@@ -77,6 +80,22 @@ TEST_F(QtWorldTest, TheFontDialogsChoiceArrivesWhole)
 }
 
 // Weights between normal and bold exist in many faces; none is rounded away.
+TEST_F(QtWorldTest, PrintSetupIsAcceptedWithOkForItPrintsNothing)
+{
+    QStringList accepting;
+    WhenShown<QPrintDialog>([&accepting](QPrintDialog* dialog) {
+        for (auto* box :
+            dialog->findChildren<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly))
+            for (QAbstractButton* button : box->buttons())
+                if (box->buttonRole(button) == QDialogButtonBox::AcceptRole)
+                    accepting << button->text();
+        dialog->reject();
+    });
+    PrinterSettings settings;
+    EXPECT_FALSE(qt.printSetupDialog(nullptr, settings));
+    EXPECT_EQ(accepting, QStringList {"OK"});
+}
+
 TEST_F(QtWorldTest, EveryFontWeightIsKept)
 {
     for (int weight : {100, 300, 400, 500, 600, 700, 900}) {

@@ -197,15 +197,4 @@ TEST_F(ColouringSheetTest, TheSheetGoesToThePrinterChosenInPrintSetup)
     EXPECT_TRUE(world.jobs[0].ended);
 }
 
-TEST_F(ColouringSheetTest, WithoutAPrinterTheSheetReportsAsPrintDoes)
-{
-    world.systemPrinter.reset();
-    PrintSheet();
-    ASSERT_EQ(world.boxes.size(), 1u);
-    EXPECT_EQ(world.boxes[0].text, "Error obtaining printer access");
-    EXPECT_EQ(world.boxes[0].style & 0xF0, MB_ICONSTOP);
-    EXPECT_TRUE(world.jobs.empty());
-    EXPECT_TRUE(IsWindowEnabled(MainWindow));
-}
-
 } // namespace

@@ -7,6 +7,8 @@
 #include "resources/resource.h"
 
 #include <algorithm>
+#include <cstring>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -126,15 +128,72 @@ TEST_F(PrintTest, InCreateModeTheLabelsArePrintedOnTheirMarkersAtEveryZoom)
     }
 }
 
-TEST_F(PrintTest, WithoutAPrinterTheJobEndsAtOnce)
+TEST_F(PrintTest, APrinterThatCannotBeReachedEndsTheJobAtOnce)
 {
-    world.systemPrinter.reset();
+    world.unreachablePrinters.push_back("Laser");
     Print();
     ASSERT_EQ(world.boxes.size(), 1u);
     EXPECT_EQ(world.boxes[0].text, "Error obtaining printer access");
     EXPECT_EQ(world.boxes[0].caption, "Pintora");
     EXPECT_EQ(world.boxes[0].style & 0xF0, MB_ICONSTOP);
     EXPECT_TRUE(world.jobs.empty());
+    EXPECT_TRUE(IsWindowEnabled(MainWindow));
+    EXPECT_EQ(AbortDialog, nullptr);
+}
+
+TEST_F(PrintTest, WithoutAPrinterBothPrintItemsOfferToSaveThePageAsAPdfFile)
+{
+    world.systemPrinter.reset();
+    const std::string folder = std::filesystem::current_path().string();
+    std::strcpy(FileName, "pictures/Kite.PTN");
+    for (UINT command : {CMD_PRINT, CMD_PRINT_SHEET}) {
+        SCOPED_TRACE(command);
+        world.fileDialogs.clear();
+        world.boxes.clear();
+        world.jobs.clear();
+        const std::string chosen = folder + "/kite page.pdf";
+        world.fileChoices.push_back(ScriptedWorld::FileChoice {chosen, 1});
+        std::string dialogShows;
+        world.onBand = [&](int) {
+            char name[64], port[256];
+            GetDlgItemText(AbortDialog, IDC_PRINTER_NAME, name, sizeof name);
+            GetDlgItemText(AbortDialog, IDC_PRINTER_PORT, port, sizeof port);
+            dialogShows = std::string(name) + " on " + port;
+        };
+        PrintFromMenu(command);
+
+        ASSERT_EQ(world.fileDialogs.size(), 1u);
+        const ScriptedWorld::FileDialog& dialog = world.fileDialogs[0];
+        EXPECT_TRUE(dialog.save);
+        EXPECT_EQ(dialog.startName, "Kite.pdf") << "named after the drawing, in the current folder";
+        ASSERT_EQ(dialog.filters.size(), 1u);
+        EXPECT_EQ(dialog.filters[0].patterns, "*.PDF");
+        EXPECT_TRUE(dialog.flags & OFN_OVERWRITEPROMPT);
+
+        ASSERT_EQ(world.jobs.size(), 1u);
+        EXPECT_TRUE(world.jobs[0].printer.toFile);
+        EXPECT_EQ(world.jobs[0].printer.name, chosen);
+        EXPECT_EQ(world.jobs[0].title, "Kite");
+        EXPECT_TRUE(world.jobs[0].ended);
+        EXPECT_EQ(dialogShows, "PDF file on " + chosen);
+        ASSERT_EQ(world.boxes.size(), 1u);
+        EXPECT_EQ(world.boxes[0].text, "The printout was saved as " + chosen);
+        EXPECT_EQ(world.boxes[0].caption, "Pintora");
+        EXPECT_EQ(world.boxes[0].style & 0xF0, MB_ICONINFORMATION);
+        EXPECT_TRUE(IsWindowEnabled(MainWindow));
+        EXPECT_EQ(AbortDialog, nullptr);
+    }
+    std::filesystem::current_path(folder);
+}
+
+TEST_F(PrintTest, WithoutAPrinterDecliningTheFileEndsQuietly)
+{
+    world.systemPrinter.reset();
+    Print();
+    ASSERT_EQ(world.fileDialogs.size(), 1u);
+    EXPECT_EQ(world.fileDialogs[0].startName, "untitled.pdf");
+    EXPECT_TRUE(world.jobs.empty());
+    EXPECT_TRUE(world.boxes.empty());
     EXPECT_TRUE(IsWindowEnabled(MainWindow));
     EXPECT_EQ(AbortDialog, nullptr);
 }
@@ -185,18 +244,23 @@ TEST_F(PrintTest, CancelDuringTheJobEndsItWithNoPageAndNoMessage)
 TEST_F(PrintTest, PrinterFailuresAreReportedAndTheJobIsNotEnded)
 {
     struct Case {
-        bool starts, prints;
+        bool starts, prints, taken;
         const char* message;
     };
-    for (const Case& c : {Case {false, true, "Unable to start print job"},
-             Case {true, false, "General Printer Error"}}) {
+    for (const Case& c : {Case {false, true, true, "Unable to start print job"},
+             Case {true, false, true, "General Printer Error"},
+             // The queue refuses the finished job, as one set to reject jobs does.
+             Case {true, true, false, "General Printer Error"}}) {
+        SCOPED_TRACE(c.message);
         world.jobsStart = c.starts;
         world.pagesPrint = c.prints;
+        world.jobsEnd = c.taken;
         world.boxes.clear();
         world.jobs.clear();
         Print();
         ASSERT_EQ(world.boxes.size(), 1u);
         EXPECT_EQ(world.boxes[0].text, c.message);
+        EXPECT_EQ(world.boxes[0].caption, "Pintora");
         EXPECT_EQ(world.boxes[0].style & 0xF0, MB_ICONSTOP);
         for (const auto& job : world.jobs)
             EXPECT_FALSE(job.ended);
@@ -204,6 +268,21 @@ TEST_F(PrintTest, PrinterFailuresAreReportedAndTheJobIsNotEnded)
         EXPECT_EQ(AbortDialog, nullptr);
         EXPECT_EQ(world.printersOpen, 0);
     }
+}
+
+TEST_F(PrintTest, ClosingTheProgramDuringTheJobEndsItOnceThePageIsOut)
+{
+    world.onBand = [](int band) {
+        // What a termination signal does: ask the main window to close.
+        if (band == 2) PostMessage(MainWindow, WM_CLOSE, 0, 0);
+    };
+    Print();
+    EXPECT_EQ(MainWindow, nullptr);
+    EXPECT_TRUE(closed) << "the quit request reached the main loop";
+    ASSERT_EQ(world.jobs.size(), 1u);
+    EXPECT_TRUE(world.jobs[0].ended);
+    EXPECT_EQ(world.printersOpen, 0);
+    if (closed) EndProgram();
 }
 
 } // namespace

@@ -73,7 +73,7 @@ TEST_F(PrinterSetupTest, APrinterChosenInSetupStaysThroughSettingsChanges)
     EXPECT_EQ(NextJobPrinter(), "Office");
 }
 
-TEST_F(PrinterSetupTest, PrintingToAFileNamesTheFileInTheAbortDialog)
+TEST_F(PrinterSetupTest, PrintingToAFileNamesTheFileInTheAbortDialogAndAfterwards)
 {
     PrinterSettings file;
     file.toFile = true;
@@ -89,7 +89,12 @@ TEST_F(PrinterSetupTest, PrintingToAFileNamesTheFileInTheAbortDialog)
     };
     EXPECT_EQ(NextJobPrinter(), "/home/parent/drawing.pdf");
     EXPECT_TRUE(world.jobs.back().printer.toFile);
+    EXPECT_EQ(world.jobs.back().title, "untitled") << "a file is titled after the drawing";
     EXPECT_EQ(shown, "PDF file on /home/parent/drawing.pdf");
+    // The file was chosen in another dialog, long before: the job says where it went.
+    ASSERT_EQ(world.boxes.size(), 1u);
+    EXPECT_EQ(world.boxes[0].text, "The printout was saved as /home/parent/drawing.pdf");
+    EXPECT_EQ(world.boxes[0].style & 0xF0, MB_ICONINFORMATION);
 }
 
 TEST_F(PrinterSetupTest, TheFontDialogIsGivenAPrinterContextAndItIsClosedAfterwards)

@@ -8,11 +8,6 @@
 #include <optional>
 #include <string>
 
-// The driver names in DEVNAMES.
-inline constexpr const char* QueueDriver = "CUPS";
-inline constexpr const char* FileDriver = "PDF";
-inline constexpr const char* FileDeviceName = "PDF file";
-
 HGLOBAL NewDevNames(const PrinterSettings& printer);
 HGLOBAL NewDevMode(const PrinterSettings& printer);
 // Settings from the driver, device and output names, with a device mode's choices when given.

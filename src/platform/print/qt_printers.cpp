@@ -2,6 +2,7 @@
 #include "platform/window/qt_world.h"
 #include "platform/window/window_state.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -11,6 +12,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <QTemporaryFile>
 
 #include <cups/cups.h>
@@ -267,6 +269,11 @@ bool QtWorld::printSetupDialog(HWND owner, PrinterSettings& settings)
     printer.setCopyCount(std::max(1, settings.copies));
     QPrintDialog dialog(&printer, ownerWidget(owner));
     dialog.setWindowTitle(QStringLiteral("Print Setup"));
+    // Qt's dialog offers to print, but here it only chooses the printer.
+    for (auto* buttons :
+        dialog.findChildren<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly))
+        if (QPushButton* accept = buttons->button(QDialogButtonBox::Ok))
+            accept->setText(QStringLiteral("OK"));
     if (dialog.exec() != QDialog::Accepted) return false;
     const bool toFile = printer.outputFormat() == QPrinter::PdfFormat;
     if (toFile && printer.outputFileName().isEmpty()) return false;

@@ -61,9 +61,9 @@ public:
     bool endJob() override
     {
         if (job_ < 0) return false;
-        world_.jobs[static_cast<std::size_t>(job_)].ended = true;
+        world_.jobs[static_cast<std::size_t>(job_)].ended = world_.jobsEnd;
         job_ = -1;
-        return true;
+        return world_.jobsEnd;
     }
 
 private:

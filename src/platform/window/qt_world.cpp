@@ -133,6 +133,9 @@ int QtWorld::messageBox(HWND owner, const std::string& text, const std::string& 
 {
     QMessageBox box(iconOf(style), QString::fromLocal8Bit(caption.c_str()),
         QString::fromLocal8Bit(text.c_str()), QMessageBox::NoButton, ownerWidget(owner));
+    // A message may name a file the user wants to find: its text can be copied.
+    // The buttons keep the keyboard; a click gives it to the text.
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     switch (style & 0x0F) {
     case MB_OKCANCEL: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
     case MB_YESNOCANCEL:
