@@ -35,11 +35,13 @@ MIN_GAP = 6        # white between a letter's outline and the next one's
 GAP_WEIGHT = 0.05  # how much even spacing counts against room round the labels
 
 # Per row: the word, the points its letters must hold (left to right) with
-# their numbers, the row's top edge and the font size.
+# their numbers, the row's top edge, the font size and how much taller than
+# the font the letters are drawn. Six letters share the second row, so they
+# are narrower and stretched to fill the picture's height.
 ROWS = [
-    ("HAPPY", [(47, 52, 1), (155, 66, 2), (265, 41, 3), (334, 80, 4), (464, 72, 1)], 10, 100),
+    ("HAPPY", [(47, 52, 1), (155, 66, 2), (265, 41, 3), (334, 80, 4), (464, 72, 1)], 5, 100, 1.1),
     ("CRAYON", [(62, 160, 7), (138, 161, 10), (241, 156, 9), (318, 161, 8), (418, 157, 5),
-                (518, 157, 6)], 118, 78),
+                (518, 157, 6)], 116, 78, 1.3),
 ]
 MARKERS = [(47, 52, 1), (464, 72, 1), (155, 66, 2), (265, 41, 3), (334, 80, 4),
            (62, 160, 7), (138, 161, 10), (241, 156, 9), (318, 161, 8), (418, 157, 5),
@@ -54,8 +56,9 @@ def label_box(x, y, number):
 
 
 class Letter:
-    def __init__(self, char, pointsize):
+    def __init__(self, char, pointsize, stretch):
         glyph = bmpio.glyph_mask(char, FONT, pointsize)
+        glyph = [glyph[int(y / stretch)] for y in range(round(len(glyph) * stretch))]
         shape = raster.dilate(glyph, FATTEN)
         # The strokes grow less into the counters of A, O, P and R than outwards,
         # so the letters keep their holes and read as letters.
@@ -182,8 +185,8 @@ def layout_row(letters, markers, row_top):
 def draw():
     canvas = raster.Canvas(WIDTH, HEIGHT, WHITE)
     placed = []
-    for word, markers, row_top, pointsize in ROWS:
-        letters = [Letter(c, pointsize) for c in word]
+    for word, markers, row_top, pointsize, stretch in ROWS:
+        letters = [Letter(c, pointsize, stretch) for c in word]
         for letter, pos in zip(letters, layout_row(letters, markers, row_top)):
             placed.append((letter, pos))
     for letter, (x, y) in placed:
