@@ -21,6 +21,7 @@ from screen import Picture, find_picture, screenshot  # noqa: E402
 
 OUT = os.path.join(ROOT, "assets", "help", "help-images")
 TITLE = os.path.join(ROOT, "src", "resources", "bitmaps", "300.bmp")
+DARK_GREEN = (0, 128, 0)
 
 
 def window_shot(name, x, y, width, height):
@@ -41,14 +42,15 @@ def main():
         window, (x, y, width, height) = program.first_window()
         shot = screenshot(os.path.join(work, "start.png"))
         top = find_picture(shot, Picture(TITLE), x + 40, y, y + 80)
-        # The H in red (the colour chosen at start), the A in blue, the first Y in yellow.
-        program.click(x + 40 + 47, top + 52)
-        bar_row = y + height - 20
-        for colour, point in (((0, 0, 255), (155, 66)), ((255, 255, 0), (470, 60))):
-            shot = screenshot(os.path.join(work, "bar.png"))
-            button = next(c for c in range(x, x + width) if shot.pixel(c, bar_row) == colour)
-            program.click(button + 2, bar_row)
+        # Each letter in its number's colour: the H and the first Y are 1, red,
+        # the colour chosen at start; the A is 2, dark green.
+        for point in ((47, 52), (464, 72)):
             program.click(x + 40 + point[0], top + point[1])
+        bar_row = y + height - 20
+        shot = screenshot(os.path.join(work, "bar.png"))
+        button = next(c for c in range(x, x + width) if shot.pixel(c, bar_row) == DARK_GREEN)
+        program.click(button + 2, bar_row)
+        program.click(x + 40 + 155, top + 66)
         time.sleep(0.5)
         window_shot("colouring.png", x, y, width, height)
 

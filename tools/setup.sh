@@ -28,16 +28,22 @@ PINTORA_BUILD_PACKAGES=(
     fonts-dejavu-core fontconfig
     libcups2-dev
 )
-PINTORA_X_PACKAGES=(xvfb xauth xdotool imagemagick x11-utils openbox)
+# The end-to-end and installation tests are Python scripts that drive the
+# program on a private X screen and read its pictures through ImageMagick.
+PINTORA_X_PACKAGES=(python3 xvfb xauth xdotool imagemagick x11-utils openbox)
 # Copy and paste and printing end to end: a clipboard tool, a private print server, PDF rasters.
 PINTORA_X_PACKAGES+=(xclip cups printer-driver-cups-pdf poppler-utils)
 PINTORA_CHECK_PACKAGES=(clang-format clang-tidy)
 # The installed program: the desktop's validators and MIME database, strace to
-# see which files the program opens, and the tools that make and check the .deb.
+# see which files the program opens, the tools that make and check the .deb,
+# and the SVG reader that ImageMagick calls to measure the scalable icon.
 PINTORA_PACKAGING_PACKAGES=(desktop-file-utils appstream shared-mime-info libglib2.0-bin strace
-    dpkg-dev fakeroot lintian)
-# The desktop icons are rendered from their SVG.
+    dpkg-dev fakeroot lintian librsvg2-bin)
+# The asset scripts: the desktop icons are rendered from their SVG, the sounds
+# spoken and trimmed.
 PINTORA_ASSET_PACKAGES=(python3 espeak-ng sox librsvg2-bin)
+# The letters of the title drawing are drawn by ImageMagick in DejaVu Sans Bold.
+PINTORA_ASSET_PACKAGES+=(imagemagick fonts-dejavu-core)
 # The drawing-file fuzzer: clang with libFuzzer and the sanitizer runtimes.
 PINTORA_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 

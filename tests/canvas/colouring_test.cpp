@@ -35,7 +35,7 @@ TEST_F(ColouringTest, AClickFillsTheNumberedAreaWithTheCurrentColour)
 TEST_F(ColouringTest, AFillAtAnyZoomCoversExactlyWhatItCoversAt100Percent)
 {
     SizeCanvas(240, 160);
-    const POINT freePoint {456, 98}; // the background below the second marker
+    const POINT freePoint {484, 90}; // the background beside the second marker
     ClickPicture(464, 72);
     ClickPicture(freePoint.x, freePoint.y);
     const gfx::Image expected = Pixels(DisplayBitmap);

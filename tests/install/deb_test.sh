@@ -19,8 +19,9 @@ rm -f "$build"/pintora_*.deb
 package=$(ls "$build"/pintora_*.deb)
 echo "Package: $package"
 dpkg-deb --field "$package" Package Version Depends
+# Debian's checks: an error or a warning fails the test; the hints (I:) are shown.
 echo "lintian says:"
-lintian --tag-display-limit 0 "$package" || true
+lintian --tag-display-limit 0 --display-info --fail-on error,warning "$package"
 
 if dpkg-query -W -f='${Status}' pintora 2>/dev/null | grep -q "install ok installed"; then
     echo "pintora is installed already; this test installs and removes its own copy" >&2

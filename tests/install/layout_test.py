@@ -2,12 +2,14 @@
 """Installs into a temporary prefix and checks every file that arrives: the
 program with its sounds and help beside it, the commands, the samples, the
 desktop entry and its icon, the metainfo, the MIME type as the desktop's
-database reads it, and the thumbnailer turning a sample into its picture."""
+database reads it, the licence terms, changelog and manual pages Debian asks
+for, and the thumbnailer turning a sample into its picture."""
 
 import configparser
 import filecmp
 import fnmatch
 import glob
+import gzip
 import os
 import shutil
 import subprocess
@@ -21,6 +23,12 @@ from drawing_file import Drawing
 APP_ID = "org.pintora.Pintora"
 DRAWING_TYPE = "application/x-pintora-drawing"
 ICON_SIZES = (16, 24, 32, 48, 64, 128, 256)
+# Installed gzip file -> the packaging source it holds.
+COMPRESSED = {
+    "share/doc/pintora/changelog.gz": "changelog",
+    "share/man/man1/pintora.1.gz": "pintora.1",
+    "share/man/man1/pintora-thumbnailer.1.gz": "pintora-thumbnailer.1",
+}
 
 
 def relative_files(root):
@@ -44,7 +52,10 @@ def expected_files(source):
         "share/mime/packages/pintora.xml": os.path.join(source, "packaging", "pintora-mime.xml"),
         "share/thumbnailers/pintora.thumbnailer":
             os.path.join(source, "packaging", "pintora.thumbnailer"),
+        "share/doc/pintora/copyright": os.path.join(source, "packaging", "copyright"),
     }
+    for installed_path, original in COMPRESSED.items():
+        files[installed_path] = None
     for path in glob.glob(os.path.join(source, "assets", "sounds", "*.WAV")):
         files["lib/pintora/" + os.path.basename(path)] = path
     for folder, installed_folder, wanted in (
@@ -71,6 +82,25 @@ def check_layout(prefix, source):
         assert os.access(os.path.join(prefix, command), os.X_OK), f"{command} cannot run"
     for sample in glob.glob(os.path.join(prefix, "share/pintora/drawings/*.PTN")):
         Drawing(sample)
+    for path, original in COMPRESSED.items():
+        with open(os.path.join(prefix, path), "rb") as f:
+            packed = f.read()
+        # gzip -9n: the best compression (XFL 2), no file name (flag 0x08) and no
+        # time, so a rebuild gives the same package.
+        assert packed[8] == 2, f"{path} is not compressed with gzip -9"
+        assert packed[3] & 0x08 == 0 and packed[4:8] == bytes(4), f"{path} names its source"
+        with open(os.path.join(source, "packaging", original), "rb") as f:
+            assert gzip.decompress(packed) == f.read(), f"{path} is not packaging/{original}"
+
+
+def check_changelog_version(prefix, build):
+    """The changelog's newest entry is the version the package is built as."""
+    with open(os.path.join(build, "CMakeCache.txt")) as f:
+        version = next(line.split("=", 1)[1].strip() for line in f
+                       if line.startswith("CMAKE_PROJECT_VERSION:"))
+    with gzip.open(os.path.join(prefix, "share/doc/pintora/changelog.gz"), "rt") as f:
+        first = f.readline()
+    assert first.startswith(f"pintora ({version}) "), f"changelog starts {first!r}, not {version}"
 
 
 def identify(path):
@@ -183,6 +213,7 @@ def main():
     work = tempfile.mkdtemp(prefix="pintora-install-")
     try:
         check_layout(prefix, source)
+        check_changelog_version(prefix, build)
         check_desktop_entry(prefix)
         check_metainfo(prefix)
         check_thumbnailer_entry(prefix)

@@ -33,9 +33,13 @@ gfx::Rect LabelBox(int marker)
 
 std::vector<int> MarkersWithoutRoom()
 {
+    return MarkersWithoutRoom(std::abs(LabelFont.height));
+}
+
+std::vector<int> MarkersWithoutRoom(int margin)
+{
     std::vector<int> cramped;
     const gfx::Image* clean = BitmapPixels(CleanBitmap);
-    const int margin = std::abs(LabelFont.height);
     for (int i = 0; i < MarkerCount; ++i) {
         const gfx::Rect label = LabelBox(i);
         const gfx::Rect room {

@@ -71,6 +71,16 @@ TEST_F(SamplesTest, EverySampleIsValidWithOneNumberInEachAreaAndRoomAroundIt)
     }
 }
 
+// The first picture a child sees: every number inside its own letter, clear of
+// the outlines. The last letter's number is ten pixels from the picture's right
+// edge, so the title drawing can give its numbers a pixel of white all round,
+// not a sample's label height.
+TEST_F(SamplesTest, EveryTitleDrawingNumberIsClearOfItsLettersOutline)
+{
+    ASSERT_EQ(MarkerCount, 11);
+    EXPECT_EQ(MarkersWithoutRoom(1), std::vector<int> {});
+}
+
 TEST_F(SamplesTest, ColouringEveryAreaWithItsNumberWins)
 {
     SizeCanvas(300, 250); // a short ribbon ride
