@@ -233,15 +233,15 @@ TEST_F(ValidateTest, NumbersInCrampedAreasAreAdvisedAbout)
     }
 }
 
-// Valid as it comes; one of its numbers sits off-centre beside a slanted
-// stroke, which Tidy Numbers puts right.
+// Valid as it comes; two of its bold numbers stand too near an outline to
+// have room, which Tidy Numbers puts right.
 TEST_F(ValidateTest, TheTitleDrawingIsValid)
 {
     world.boxes.clear();
     Command(CMD_VALIDATE);
     EXPECT_EQ(Messages(),
         std::vector<std::string> {
-            "Looks good to me! But 1 numbers are in areas too small to read them."});
+            "Looks good to me! But 2 numbers are in areas too small to read them."});
     EXPECT_EQ(MarkerCount, 11);
     EXPECT_EQ(Validated, 1);
 
