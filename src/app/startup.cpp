@@ -37,7 +37,7 @@ BOOL RegisterClasses(HINSTANCE instance)
     RegisterOneClass(MainClassName, MainWndProc, instance, LoadIcon(instance, ICON_PROGRAM), arrow,
         COLOR_APPWORKSPACE, MENU_NAME);
     RegisterOneClass(
-        CanvasClassName, CanvasWndProc, instance, nullptr, nullptr, COLOR_APPWORKSPACE, nullptr);
+        CanvasClassName, CanvasWndProc, instance, nullptr, nullptr, CanvasBackground, nullptr);
     RegisterOneClass(
         ToolBarClassName, ToolBarWndProc, instance, nullptr, arrow, COLOR_BTNFACE, nullptr);
     RegisterOneClass(

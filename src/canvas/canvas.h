@@ -14,6 +14,8 @@ extern int ScrollMaxX;
 extern int ScrollMaxY;
 
 inline constexpr int ScrollLine = 20;
+// The system colour the canvas shows where there is no picture.
+inline constexpr int CanvasBackground = COLOR_APPWORKSPACE;
 
 LRESULT CanvasWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 void PaintCanvas();
@@ -64,7 +66,8 @@ int FindNearestMarker(int x, int y);
 int DeleteMarker(int x, int y);
 int PaintPixel(int x, int y, COLORREF colour);
 // Moves every marker in a white area of the picture to that area's deepest
-// point (the farthest from its outline), in one undo step.
+// point (the farthest from its outline), in one undo step. Markers that share
+// an area stay where they are.
 void TidyNumbers();
 
 // Input and cursors.

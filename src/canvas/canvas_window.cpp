@@ -23,6 +23,12 @@ void PaintCanvas()
         BitBlt(dc, 0, 0, width, height, WorkDC, ScrollX, ScrollY, SRCCOPY);
         DrawShowWhere(dc);
 
+        // Beside and below the picture the canvas shows its background, also
+        // where a label stood that is gone now, when nothing else erased it.
+        const RECT right {width, 0, clientWidth, clientHeight};
+        const RECT below {0, height, width, clientHeight};
+        if (clientWidth > width) FillRect(dc, &right, SYSCOLOR_BRUSH(CanvasBackground));
+        if (clientHeight > height) FillRect(dc, &below, SYSCOLOR_BRUSH(CanvasBackground));
         // A thin black line marks where a picture smaller than the canvas ends.
         if (clientWidth > width) {
             MoveTo(dc, width, 0);

@@ -24,7 +24,7 @@ void StartMarkerDrag(int x, int y);
 void DragMarkerTo(int x, int y);
 void EndMarkerDrag();
 
-// Half the side of the square a label is repainted in: the label height at
-// 100 %, whatever the zoom.
-int MarkerHalfSize();
-void InvalidateMarkerSquare(POINT client, BOOL erase);
+// The canvas box a marker's label covers when drawn at this client point at
+// the current zoom, with room for ink that reaches past the text's advance.
+RECT LabelBox(POINT client, int number);
+void InvalidateLabel(POINT client, int number, BOOL erase);

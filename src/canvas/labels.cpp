@@ -1,6 +1,9 @@
 #include "canvas/canvas.h"
+#include "canvas/input_state.h"
 #include "document/document.h"
+#include "document/handles.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -32,6 +35,37 @@ void PrepareLabelText(HDC dc, HFONT font)
     SetTextAlign(dc, TA_CENTER | TA_TOP);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, 0x000000);
+}
+
+RECT LabelBox(POINT client, int number)
+{
+    const int size = MulDiv(std::abs(LabelFont.height), ZoomPercent, 100);
+    SIZE extent {size, size};
+    if (LabelStyle != LabelsShapes) {
+        char text[8];
+        LabelText(LabelStyle, number, text, sizeof text);
+        HDC dc = GetDC(CanvasWindow);
+        HGDIOBJ previous = SelectObject(dc, LabelFontObject);
+        SIZE measured;
+        if (GetTextExtentPoint(dc, text, static_cast<int>(std::strlen(text)), &measured)) {
+            extent.cx = std::max(extent.cx, measured.cx);
+            extent.cy = std::max(extent.cy, measured.cy);
+        }
+        SelectObject(dc, previous);
+        ReleaseDC(CanvasWindow, dc);
+    }
+    // Bold and slanted glyphs reach past their advance, and a shape's outline
+    // past its square, by a little that grows with the size.
+    const int margin = 2 + size / 8;
+    const int top = client.y - size / 2;
+    return {client.x - extent.cx / 2 - margin, top - margin, client.x + extent.cx / 2 + margin + 1,
+        top + extent.cy + margin + 1};
+}
+
+void InvalidateLabel(POINT client, int number, BOOL erase)
+{
+    const RECT box = LabelBox(client, number);
+    InvalidateRect(CanvasWindow, &box, erase);
 }
 
 namespace {

@@ -7,11 +7,6 @@
 
 namespace {
 
-RECT SquareAround(POINT centre, int h)
-{
-    return {centre.x - h, centre.y - h, centre.x + h, centre.y + h};
-}
-
 // The pointer stays on the canvas, and on the picture when it is the smaller,
 // so a marker can never be dragged where it could not be seen.
 void ConfinePointerToPicture()
@@ -46,10 +41,9 @@ void DragMarkerTo(int x, int y)
     const POINT picture = ToPicture({x, y});
     marker.x = static_cast<std::int16_t>(picture.x);
     marker.y = static_cast<std::int16_t>(picture.y);
-    // Only the label's old and new squares are repainted, at once, so the label follows the hand.
-    const int h = MarkerHalfSize();
-    const RECT from = SquareAround(old, h);
-    const RECT to = SquareAround({x, y}, h);
+    // Only the label's old and new boxes are repainted, at once, so the label follows the hand.
+    const RECT from = LabelBox(old, marker.number);
+    const RECT to = LabelBox(ToDisplay({marker.x, marker.y}), marker.number);
     const RECT both {std::min(from.left, to.left), std::min(from.top, to.top),
         std::max(from.right, to.right), std::max(from.bottom, to.bottom)};
     InvalidateRect(CanvasWindow, &both, FALSE);
@@ -60,7 +54,7 @@ void EndMarkerDrag()
 {
     if (DragIndex < 0) return;
     const AreaMarker& marker = MarkerTable[DragIndex];
-    InvalidateMarkerSquare(ToDisplay({marker.x, marker.y}), TRUE);
+    InvalidateLabel(ToDisplay({marker.x, marker.y}), marker.number, TRUE);
     UpdateWindow(CanvasWindow);
     DragIndex = -1;
 }

@@ -1,5 +1,6 @@
 #include "app/app.h"
 #include "canvas/canvas.h"
+#include "canvas/input_state.h"
 #include "document/document.h"
 
 #include <algorithm>
@@ -18,18 +19,6 @@ std::int16_t Clamped16(int value)
 
 } // namespace
 
-int MarkerHalfSize()
-{
-    return std::abs(LabelFont.height);
-}
-
-void InvalidateMarkerSquare(POINT client, BOOL erase)
-{
-    const int h = MarkerHalfSize();
-    const RECT square {client.x - h, client.y - h, client.x + h, client.y + h};
-    InvalidateRect(CanvasWindow, &square, erase);
-}
-
 int AddMarker(int x, int y, int number)
 {
     if (MarkerCount + 1 > MaxMarkers) return 0;
@@ -43,7 +32,8 @@ int AddMarker(int x, int y, int number)
     marker.y = Clamped16(picture.y);
     marker.number = static_cast<std::int16_t>(number);
     Validated = 0;
-    InvalidateMarkerSquare({x, y}, TRUE);
+    // Around where the label is drawn, which at a high zoom is not quite the clicked point.
+    InvalidateLabel(ToDisplay({marker.x, marker.y}), number, TRUE);
     return 1;
 }
 
@@ -83,7 +73,7 @@ int DeleteMarker(int x, int y)
         MessageBeep(MB_ICONHAND);
         return 0;
     }
-    InvalidateMarkerSquare(ToDisplay({marker.x, marker.y}), TRUE);
+    InvalidateLabel(ToDisplay({marker.x, marker.y}), marker.number, TRUE);
     if (marker.filled == 1) FreeFillTable[FreeFillCount++] = marker;
     std::copy(MarkerTable + index + 1, MarkerTable + MarkerCount, MarkerTable + index);
     --MarkerCount;

@@ -81,7 +81,8 @@ struct LOGFONT {
     BYTE lfPitchAndFamily = 0;
     char lfFaceName[LF_FACESIZE] = {};
 };
-// Face "SYSTEM" (any case) and an empty face map to a clear sans-serif font.
+// Face "SYSTEM" (any case) and an empty face map to a clear sans-serif font,
+// "SYSTEM" to its bold face whatever the weight asked.
 HFONT CreateFontIndirect(const LOGFONT* font);
 HFONT CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic,
     BYTE underline, BYTE strikeOut, BYTE charSet, BYTE outPrecision, BYTE clipPrecision,

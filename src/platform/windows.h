@@ -221,6 +221,8 @@ inline constexpr int SM_CXSCREEN = 0;
 inline constexpr int SM_CYSCREEN = 1;
 inline constexpr int SM_CXVSCROLL = 2;
 inline constexpr int SM_CYHSCROLL = 3;
+// The height of a window's caption: what a window's outer height has above its client area.
+inline constexpr int SM_CYCAPTION = 4;
 inline constexpr int SM_CXICON = 11;
 inline constexpr int SM_CYICON = 12;
 int GetSystemMetrics(int index);

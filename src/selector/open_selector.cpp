@@ -72,8 +72,11 @@ void OpenDrawingSelector()
 
     const int height = SelectorHeight(Selector.textHeight);
     const POINT origin = SelectorOrigin(height);
+    // The height is the whole window's; the window system adds the caption
+    // above the client area we ask for.
+    const int clientHeight = height - GetSystemMetrics(SM_CYCAPTION);
     Selector.window = CreateWindow(SelectorClassName, "Select Drawing", WS_POPUP | WS_CAPTION,
-        origin.x, origin.y, SelectorWidth, height, MainWindow, nullptr, AppInstance, nullptr);
+        origin.x, origin.y, SelectorWidth, clientHeight, MainWindow, nullptr, AppInstance, nullptr);
     if (!Selector.window) {
         ShowError("Can't Create Window");
         ReleaseList();

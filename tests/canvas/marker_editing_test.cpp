@@ -37,6 +37,61 @@ TEST_F(MarkerEditingTest, ALeftClickPlacesTheCurrentNumber)
     EXPECT_EQ(MarkerCount, 11);
 }
 
+// A label grows with the zoom, and so must the part of the canvas repainted
+// when it is placed, dragged or deleted.
+TEST_F(MarkerEditingTest, LabelsAreRepaintedWholeAtEveryZoom)
+{
+    // What a full repaint shows; a label repainted in part leaves the screen different.
+    const auto repainted = [this] {
+        InvalidateRect(CanvasWindow, nullptr, TRUE);
+        Pump();
+        return TestSurface(CanvasWindow);
+    };
+    for (int style : {LabelsNumbers, LabelsShapes})
+        for (int zoom : {100, 200, 400}) {
+            LabelStyle = static_cast<std::int16_t>(style);
+            UseMarkers({});
+            while (ZoomPercent != zoom)
+                RescaleView(ZoomPercent < zoom ? CMD_ZOOM_IN : CMD_ZOOM_OUT);
+            ScrollTowards(220, 80);
+            CurrentColour = 12;
+            ClickPicture(240, 100);
+            ASSERT_EQ(MarkerCount, 1) << zoom;
+            gfx::Image shown = TestSurface(CanvasWindow);
+            EXPECT_TRUE(SameImage(shown, repainted())) << "placed at " << zoom;
+
+            const POINT at = ToDisplay({240, 100});
+            RightDrag(at, {{at.x + 9, at.y + 7}, {at.x + 23, at.y + 13}, {at.x + 40, at.y + 21}});
+            ASSERT_NE(MarkerTable[0].x, 240) << zoom;
+            shown = TestSurface(CanvasWindow);
+            EXPECT_TRUE(SameImage(shown, repainted())) << "dragged at " << zoom;
+
+            const POINT moved = ToDisplay({MarkerTable[0].x, MarkerTable[0].y});
+            RightDoubleClick(moved.x, moved.y);
+            ASSERT_EQ(MarkerCount, 0) << zoom;
+            shown = TestSurface(CanvasWindow);
+            EXPECT_TRUE(SameImage(shown, repainted())) << "deleted at " << zoom;
+        }
+}
+
+// Beside the picture only the background erases a label: validation and Undo
+// take such numbers away without erasing anything themselves.
+TEST_F(MarkerEditingTest, ANumberRemovedBesideThePictureLeavesNoTrace)
+{
+    const gfx::Image empty = TestSurface(CanvasWindow);
+    Click(560, 100); // the title drawing is 528 wide, the canvas 600
+    ASSERT_EQ(MarkerCount, 12);
+    Command(CMD_VALIDATE);
+    ASSERT_EQ(MarkerCount, 11);
+    EXPECT_TRUE(SameImage(TestSurface(CanvasWindow), empty)) << "after validation";
+
+    Click(570, 150);
+    ASSERT_EQ(MarkerCount, 12);
+    Command(CMD_UNDO);
+    ASSERT_EQ(MarkerCount, 11);
+    EXPECT_TRUE(SameImage(TestSurface(CanvasWindow), empty)) << "after Undo";
+}
+
 TEST_F(MarkerEditingTest, The301stMarkerIsRefusedSilently)
 {
     UseMarkers({});

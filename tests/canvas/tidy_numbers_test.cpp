@@ -50,6 +50,20 @@ TEST_F(TidyNumbersTest, MarkersInWhiteAreasMoveInOneUndoStepOthersStay)
     EXPECT_EQ(CurrentTables(), before);
 }
 
+// Two numbers in one area would land on its one deepest point, one over the other.
+TEST_F(TidyNumbersTest, NumbersSharingAnAreaStayApart)
+{
+    UseDrawing(SquareAndRedBlock(), {{6, 30, 1}, {30, 6, 2}, {70, 2, 5}});
+    Command(CMD_TIDY_NUMBERS);
+    ASSERT_EQ(MarkerCount, 3);
+    EXPECT_EQ(MarkerTable[0].x, 6);
+    EXPECT_EQ(MarkerTable[0].y, 30);
+    EXPECT_EQ(MarkerTable[1].x, 30);
+    EXPECT_EQ(MarkerTable[1].y, 6);
+    EXPECT_EQ(MarkerTable[2].x, 69) << "a number alone in its area still moves";
+    EXPECT_EQ(MarkerTable[2].y, 19);
+}
+
 TEST_F(TidyNumbersTest, OnlyInCreateMode)
 {
     const auto grayed = [] {

@@ -105,6 +105,35 @@ TEST_F(GdiText, DrawTextCentresASingleLine)
     release(canvas);
 }
 
+// Labels are drawn in "SYSTEM" at the weight a drawing stores, usually 400;
+// the old system font was bold, and thin numbers are hard for a child to read.
+TEST_F(GdiText, TheSystemFaceIsBoldWhateverTheWeightOtherFacesKeepTheirs)
+{
+    const auto drawn = [this](const char* face, int weight) {
+        Canvas canvas = makeCanvas(60, 40, false);
+        HFONT font = CreateFont(-16, 0, 0, 0, weight, 0, 0, 0, 0, 0, 0, 0, 0, face);
+        HGDIOBJ previous = SelectObject(canvas.dc, font);
+        SetBkMode(canvas.dc, TRANSPARENT);
+        TextOut(canvas.dc, 5, 5, "15", 2);
+        TEXTMETRIC metrics;
+        GetTextMetrics(canvas.dc, &metrics);
+        const gfx::Image image = canvas.image();
+        SelectObject(canvas.dc, previous);
+        DeleteObject(font);
+        release(canvas);
+        return std::pair {picture(image), metrics.tmWeight};
+    };
+    const auto [bold, boldWeight] = drawn("DejaVu Sans", FW_BOLD);
+    const auto [plain, plainWeight] = drawn("DejaVu Sans", FW_NORMAL);
+    ASSERT_NE(bold, plain) << "the bold face differs from the plain one";
+    EXPECT_EQ(plainWeight, FW_NORMAL) << "another face keeps its weight";
+    for (const char* face : {"SYSTEM", "System"}) {
+        const auto [system, systemWeight] = drawn(face, FW_NORMAL);
+        EXPECT_EQ(system, bold) << face;
+        EXPECT_EQ(systemWeight, FW_BOLD) << face;
+    }
+}
+
 TEST_F(GdiText, FontHeightsFollowTheSignConvention)
 {
     struct Case {

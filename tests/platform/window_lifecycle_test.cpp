@@ -125,6 +125,31 @@ TEST_F(WindowLifecycle, OnlyATopLevelWithASizingBorderCanBeResizedByTheUser)
     EXPECT_NE(child->widget->minimumSize(), child->widget->maximumSize());
 }
 
+// The window manager activates a window that is clicked, also one disabled
+// while its pop-up is up; the pop-up must keep the keyboard.
+TEST_F(WindowLifecycle, ActivatingAWindowDisabledForItsPopupActivatesThePopup)
+{
+    HWND owner = makeTopLevel("frame");
+    ShowWindow(owner, SW_SHOW);
+    HWND popup = CreateWindow("frame", "Popup", WS_POPUP | WS_CAPTION, 10, 10, 100, 100, owner,
+        nullptr, nullptr, nullptr);
+    EnableWindow(owner, FALSE);
+    ShowWindow(popup, SW_SHOW);
+    QWidget* ownerFrame = owner->widget->window();
+    QWidget* popupFrame = popup->widget->window();
+    // Activation goes through the window system's queue, once more when it is handed on.
+    const auto activatedWindow = [](QWidget* frame) {
+        frame->activateWindow();
+        for (int round = 0; round < 10; ++round)
+            QApplication::processEvents();
+        return QApplication::activeWindow();
+    };
+    EXPECT_EQ(activatedWindow(ownerFrame), popupFrame);
+    EnableWindow(owner, TRUE);
+    EXPECT_EQ(activatedWindow(ownerFrame), ownerFrame) << "an enabled owner keeps it";
+    DestroyWindow(popup);
+}
+
 TEST_F(WindowLifecycle, TheCloseButtonOnlyAsksTheProgram)
 {
     HWND window = makeTopLevel("frame");

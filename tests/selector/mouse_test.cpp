@@ -13,23 +13,29 @@ TEST_F(SelectorTest, AClickSelectsTheCellWhoseClickAreaHoldsIt)
     OpenSelector();
     const int tmH = Selector.textHeight;
     const int rowPitch = 2 * (tmH + 67);
+    // Each case starts from a selection other than the cell a wrong click
+    // area would pick, so a miss and a hit never look alike.
     struct Case {
-        int x, y, selection;
+        int x, y, before, after;
     };
+    const int cell0Bottom = tmH - 1 + tmH + 136;
     const std::vector<Case> cases {
-        {159 + 9, tmH - 1, 1}, // the click area's top-left corner
-        {147 - 1, tmH - 1 + tmH + 136 - 1, 0}, // its bottom-right pixel
-        {147, tmH + 10, 0}, // just right of cell 0: nothing, 0 stays selected
-        {159 + 9 - 1, tmH + 10, 0}, // just left of cell 1
-        {2 * 159 + 60, rowPitch + tmH + 60, 0}, // the empty cell 5
-        {2, 2, 0}, // the window's empty border
-        {159 + 60, rowPitch + tmH + 60, 4}, {10, rowPitch + tmH - 1, 3},
-        {10, rowPitch + tmH - 2, 3}, // between the rows: nothing
+        {159 + 9, tmH - 1, 0, 1}, // the click area's top-left corner
+        {147 - 1, cell0Bottom - 1, 1, 0}, // its bottom-right pixel
+        {147, tmH + 10, 2, 2}, // just right of cell 0: nothing
+        {60, cell0Bottom, 2, 2}, // just below cell 0
+        {159 + 9 - 1, tmH + 10, 0, 0}, // just left of cell 1
+        {159 + 60, tmH - 2, 0, 0}, // just above cell 1
+        {2 * 159 + 60, rowPitch + tmH + 60, 1, 1}, // the empty cell 5
+        {2, 2, 1, 1}, // the window's empty border
+        {159 + 60, rowPitch + tmH + 60, 0, 4}, {10, rowPitch + tmH - 1, 0, 3},
+        {10, rowPitch + tmH - 2, 4, 4}, // between the rows: nothing
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+        Selector.selection = c.before;
         ClickSelector(c.x, c.y);
-        EXPECT_EQ(Selector.selection, c.selection);
+        EXPECT_EQ(Selector.selection, c.after);
     }
 }
 

@@ -141,6 +141,9 @@ TEST_F(SelectorTest, TheWindowSitsBelowTheCanvasCornerOverADisabledMainWindow)
     RECT client {};
     GetClientRect(Selector.window, &client);
     EXPECT_EQ(client.right, SelectorWidth);
+    // The window's height holds its caption too: no empty band under the buttons.
+    ASSERT_GT(GetSystemMetrics(SM_CYCAPTION), 0);
+    EXPECT_EQ(client.bottom + GetSystemMetrics(SM_CYCAPTION), SelectorHeight(tmH));
     POINT origin {0, 0};
     ClientToScreen(Selector.window, &origin);
     EXPECT_EQ(origin.x, corner.x);

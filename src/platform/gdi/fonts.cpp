@@ -15,13 +15,31 @@ constexpr int DefaultHeight = 16;
 constexpr int MaxHeight = 1000;
 const char* const SansFace = "DejaVu Sans";
 
+QString storedFace(const LOGFONT& font)
+{
+    return QString::fromLatin1(
+        font.lfFaceName, static_cast<int>(strnlen(font.lfFaceName, LF_FACESIZE)))
+        .trimmed();
+}
+
+bool isSystemFace(const LOGFONT& font)
+{
+    return storedFace(font).compare("SYSTEM", Qt::CaseInsensitive) == 0;
+}
+
 QString faceOf(const LOGFONT& font)
 {
-    const QString face = QString::fromLatin1(
-        font.lfFaceName, static_cast<int>(strnlen(font.lfFaceName, LF_FACESIZE)));
-    if (face.trimmed().isEmpty() || face.trimmed().compare("SYSTEM", Qt::CaseInsensitive) == 0)
-        return SansFace;
+    const QString face = storedFace(font);
+    if (face.isEmpty() || isSystemFace(font)) return SansFace;
     return face;
+}
+
+// The old system font was a bold face whatever weight was asked of it;
+// drawings that name it expect numbers that thick.
+int weightOf(const LOGFONT& font)
+{
+    const int weight = font.lfWeight <= 0 ? FW_NORMAL : std::min(font.lfWeight, 1000);
+    return isSystemFace(font) ? std::max(weight, FW_BOLD) : weight;
 }
 
 QFont withPixelSize(QFont font, int pixels)
@@ -38,8 +56,7 @@ QFont QFontFromLogFont(const LOGFONT& logFont)
     font.setStyleHint(QFont::SansSerif, QFont::NoAntialias);
     font.setStyleStrategy(QFont::NoAntialias);
     font.setHintingPreference(QFont::PreferFullHinting);
-    const int weight = logFont.lfWeight <= 0 ? FW_NORMAL : std::min(logFont.lfWeight, 1000);
-    font.setWeight(static_cast<QFont::Weight>(weight));
+    font.setWeight(static_cast<QFont::Weight>(weightOf(logFont)));
     font.setItalic(logFont.lfItalic != 0);
     font.setUnderline(logFont.lfUnderline != 0);
     font.setStrikeOut(logFont.lfStrikeOut != 0);

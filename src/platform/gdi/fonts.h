@@ -7,7 +7,7 @@
 #include <QFont>
 
 // The Qt font for a logical font: "SYSTEM" and empty faces become a clear
-// sans-serif face; a positive height is the cell height, a negative one the
+// sans-serif face, "SYSTEM" at least bold; a positive height is the cell height, a negative one the
 // character height; glyphs are not antialiased so text keeps its exact colour.
 QFont QFontFromLogFont(const LOGFONT& font);
 

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 
 namespace {
 
@@ -32,6 +33,26 @@ QImage surfacePart(const gfx::Image& surface, const QRect& part)
     return image;
 }
 
+// A click on a window disabled for an owned pop-up (the selector, a dialog)
+// activates that window on the old platform, keyboard and all. Here the
+// window manager would leave the disabled owner active and the keys lost,
+// until the pop-up was clicked. Activation is handed on once the window
+// system has finished the activation under way.
+void passActivationToOwnedWindow(WindowState* window)
+{
+    if (window->enabled || !window->isTopLevel()) return;
+    for (WindowState* owned : LiveWindows()) {
+        if (!owned->isTopLevel() || owned->parent != window || !owned->visible || !owned->enabled
+            || !owned->frame)
+            continue;
+        QTimer::singleShot(0, owned->frame, [frame = owned->frame] {
+            frame->raise();
+            frame->activateWindow();
+        });
+        return;
+    }
+}
+
 } // namespace
 
 WindowFrame::WindowFrame(WindowState* window, QWidget* parent, Qt::WindowFlags flags)
@@ -52,6 +73,9 @@ bool WindowFrame::event(QEvent* event)
     case QEvent::KeyRelease:
         if (alive(window_) && TranslateKeyEvent(window_, static_cast<QKeyEvent*>(event)))
             return true;
+        break;
+    case QEvent::WindowActivate:
+        if (alive(window_)) passActivationToOwnedWindow(window_);
         break;
     case QEvent::ApplicationPaletteChange:
         // The desktop's colours or theme changed: top-level windows hear of it

@@ -130,6 +130,7 @@ int GetSystemMetrics(int index)
     }
     case SM_CXVSCROLL:
     case SM_CYHSCROLL: return QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    case SM_CYCAPTION: return QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
     case SM_CXICON:
     case SM_CYICON: return 32;
     default: return 0;
