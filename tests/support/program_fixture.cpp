@@ -21,6 +21,10 @@ void ForgetProgramWindows()
     DisplayBitmap = CleanBitmap = FullSizeBitmap = nullptr;
     WorkDC = nullptr;
     LabelFontObject = nullptr;
+    // A program starts with nothing to save; what one test left must not
+    // decide the next test's prompts.
+    Modified = 0;
+    Validated = 0;
 }
 
 } // namespace
