@@ -123,9 +123,10 @@ def main():
 
         # A tall picture reaches the foot of the page: its key comes whole on a second page.
         tall = os.path.join(work, "tall.png")
-        subprocess.run(["convert", "-size", "120x300", "xc:white", "-fill", "none", "-stroke",
-                        "black", "-strokewidth", "3", "-draw", "rectangle 10,10 110,290",
-                        "-type", "TrueColor", tall], check=True)
+        # Drawn without anti-aliasing: a paste makes line art, which then is the same picture.
+        subprocess.run(["convert", "-size", "120x300", "xc:white", "+antialias", "-fill", "none",
+                        "-stroke", "black", "-strokewidth", "3",
+                        "-draw", "rectangle 10,10 110,290", "-type", "TrueColor", tall], check=True)
         subprocess.run(["xclip", "-selection", "clipboard", "-t", "image/png", "-i", tall],
                        check=True)
         program.key(window, "ctrl+v")
