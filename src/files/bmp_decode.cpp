@@ -142,7 +142,7 @@ ReadFault DecodeBmp(const std::uint8_t* file, std::size_t length, std::size_t bm
     };
     if (!fits(bmpStart, BmpFileHeaderSize + 4)) return ReadFault::BadPicture;
     const std::uint8_t* fileHeader = file + bmpStart;
-    if (fileHeader[0] != 'B' || fileHeader[1] != 'M') return ReadFault::BadPicture;
+    if (!StartsAsBmp(fileHeader, BmpFileHeaderSize)) return ReadFault::BadPicture;
     const std::uint32_t offBits = Read32(fileHeader + 10);
     const std::size_t infoStart = bmpStart + BmpFileHeaderSize;
     const std::uint32_t infoSize = Read32(file + infoStart);

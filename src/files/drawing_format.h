@@ -24,6 +24,12 @@ inline constexpr std::size_t FixedPrefixSize
     = DrawingMagicSize + 2 + PaletteBytes + FontBlockSize + ThumbnailBytes;
 static_assert(FixedPrefixSize == 2221);
 inline constexpr std::size_t BmpFileHeaderSize = 14;
+
+// Whether the bytes begin with a BMP file header's "BM" signature.
+inline bool StartsAsBmp(const std::uint8_t* bytes, std::size_t length)
+{
+    return length >= 2 && bytes[0] == 'B' && bytes[1] == 'M';
+}
 inline constexpr int MaxStoredMarkers = 300;
 
 inline constexpr std::size_t PrefixSize(std::size_t markerCount)

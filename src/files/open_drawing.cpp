@@ -2,6 +2,7 @@
 #include "canvas/canvas.h"
 #include "document/document.h"
 #include "document/handles.h"
+#include "files/drawing_format.h"
 #include "files/file_dialogs.h"
 #include "files/file_io.h"
 #include "files/file_names.h"
@@ -46,8 +47,7 @@ bool IsOtherPicture(const std::string& path)
 {
     FileBytes start;
     if (ReadWholeFile(path, start, 2) != FileReadResult::Ok) return false;
-    const bool bmp = start.size() == 2 && start[0] == 'B' && start[1] == 'M';
-    return !bmp && IsKnownPicture(path.c_str());
+    return !StartsAsBmp(start.data(), start.size()) && IsKnownPicture(path.c_str());
 }
 
 // Reads the file named by FileName as the filter chosen for it asks.
